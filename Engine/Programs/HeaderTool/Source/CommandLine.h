@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace HeaderTool
+{
+	struct FCommandLine
+	{
+		std::string Module;
+		std::string Package;
+		std::string OutDir;
+		std::vector<std::string> Headers;
+		bool bHelp = false;
+	};
+
+	// Arguments without the program name:
+	//   --module <Name> --package </Script/Name> --out <dir> <header>...
+	FCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
+
+	std::string UsageText();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Lexer.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace HeaderTool
+{
+	// Rebuilds source text from tokens, with one space wherever the header had any gap.
+	std::string JoinTokens(std::span<const FToken> Tokens);
+
+	// Keywords that can never name a variable or parameter.
+	bool IsCppKeyword(std::string_view Word);
+
+	// The annotation macros the tool must understand wherever they appear.
+	bool IsReflectionMacro(std::string_view Word);
+
+	std::string ToLower(std::string_view Text);
+
+	// The contents of a string literal token, without prefix or quotes.
+	std::string UnquoteString(std::string_view Literal);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Containers/Array.h"
+#include "Containers/UnrealString.h"
+#include "UObject/NameTypes.h"
+#include "Internationalization/Text.h"
+#include "Math/MathFwd.h"
+#include "Math/UnrealMathUtility.h"
+#include "Math/Vector.h"
+#include "Math/Vector2D.h"
+#include "Math/Rotator.h"
+#include "Math/Quat.h"
+#include "Math/Transform.h"
+#include "Math/Color.h"
+#include "Misc/App.h"

@@ -1,0 +1,11 @@
+#pragma once
+
+// Forward declarations of the math types, for headers that only pass them around by reference.
+struct FMath;
+struct FVector;
+struct FVector2D;
+struct FRotator;
+struct FQuat;
+struct FTransform;
+struct FColor;
+struct FLinearColor;

@@ -1,0 +1,3 @@
+#include "Gameplay/ObjectType.h"
+
+UObjectType::~UObjectType() = default;

@@ -1,0 +1,84 @@
+# Warnings and sanitizers shared by every target of the project.
+function(pellmar_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wno-unused-parameter -Wno-gnu-zero-variadic-macro-arguments)
+  if(PELLMAR_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(PELLMAR_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+set_property(GLOBAL PROPERTY PELLMAR_MODULES "")
+
+# pellmar_add_module(NAME <name> DIR <dir> [PACKAGE </Script/Name>] [DEPENDS <modules>...] [TEST_ONLY])
+#
+# A module is an object library: its static registration records must reach every program that
+# links it, which a static archive would drop. Headers that declare reflected types are run
+# through the header tool, whose output lands in the build tree beside the module.
+function(pellmar_add_module)
+  cmake_parse_arguments(M "TEST_ONLY" "NAME;DIR;PACKAGE" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${M_DIR}/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  list(FILTER headers EXCLUDE REGEX "/CMakeFiles/")
+  list(FILTER sources EXCLUDE REGEX "/CMakeFiles/")
+
+  set(reflected "")
+  foreach(header ${headers})
+    file(STRINGS ${header} marks REGEX "^[ \t]*(UCLASS|UINTERFACE|UENUM|USTRUCT|DECLARE_DYNAMIC_MULTICAST_DELEGATE)")
+    if(marks)
+      list(APPEND reflected ${header})
+    endif()
+  endforeach()
+
+  set(generated_dir ${CMAKE_BINARY_DIR}/Generated/${M_NAME})
+  set(generated "")
+  if(reflected)
+    if(NOT M_PACKAGE)
+      message(FATAL_ERROR "Module ${M_NAME} declares reflected types but names no package")
+    endif()
+    foreach(header ${reflected})
+      get_filename_component(base ${header} NAME_WE)
+      list(APPEND generated ${generated_dir}/${base}.generated.h ${generated_dir}/${base}.gen.cpp)
+    endforeach()
+    list(APPEND generated ${generated_dir}/${M_NAME}.init.gen.cpp)
+    add_custom_command(
+      OUTPUT ${generated}
+      COMMAND PellmarHeaderTool --module ${M_NAME} --package ${M_PACKAGE} --out ${generated_dir} ${reflected}
+      DEPENDS PellmarHeaderTool ${reflected}
+      COMMENT "Reflecting ${M_NAME}"
+      VERBATIM)
+  endif()
+
+  add_library(${M_NAME} OBJECT ${sources} ${headers} ${generated})
+  pellmar_target_options(${M_NAME})
+  string(TOUPPER ${M_NAME} upper)
+  target_compile_definitions(${M_NAME} PUBLIC ${upper}_API=)
+  if(EXISTS ${M_DIR}/Public)
+    target_include_directories(${M_NAME} PUBLIC ${M_DIR}/Public)
+  else()
+    target_include_directories(${M_NAME} PUBLIC ${M_DIR})
+  endif()
+  if(EXISTS ${M_DIR}/Private)
+    target_include_directories(${M_NAME} PRIVATE ${M_DIR}/Private)
+  endif()
+  target_include_directories(${M_NAME} PUBLIC ${generated_dir})
+  if(M_DEPENDS)
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPENDS})
+  endif()
+  # Test fixtures are linked only into the tests that ask for them.
+  if(NOT M_TEST_ONLY)
+    set_property(GLOBAL APPEND PROPERTY PELLMAR_MODULES ${M_NAME})
+  endif()
+endfunction()
+
+# Links every module's objects into a program: object libraries hand their objects only to the
+# targets that name them directly.
+function(pellmar_link_all_modules target)
+  get_property(modules GLOBAL PROPERTY PELLMAR_MODULES)
+  target_link_libraries(${target} PRIVATE ${modules})
+  pellmar_target_options(${target})
+endfunction()
