@@ -1,0 +1,6 @@
+#include "BenchmarkListener.h"
+
+void UBenchmarkListener::OnBeat(float BeatInterval)
+{
+	Total += BeatInterval;
+}

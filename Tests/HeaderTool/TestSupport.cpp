@@ -1,0 +1,72 @@
+#include "TestSupport.h"
+
+#include "FileOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace HeaderToolTest
+{
+	std::string ReadFixture(const std::string& Name)
+	{
+		return HeaderTool::ReadTextFile(std::string(HEADER_TOOL_FIXTURE_DIR) + "/" + Name);
+	}
+
+	HeaderTool::FSourceHeader Fixture(const std::string& Name)
+	{
+		return {FixtureRoot + Name, ReadFixture(Name)};
+	}
+
+	HeaderTool::FSourceHeader Snippet(const std::string& Source, const std::string& Name)
+	{
+		return {FixtureRoot + Name, Source};
+	}
+
+	std::vector<HeaderTool::FOutputFile> Generate(const std::vector<HeaderTool::FSourceHeader>& Headers)
+	{
+		return HeaderTool::GenerateModule({"Pellmar", "/Script/Pellmar"}, Headers);
+	}
+
+	std::string Output(const std::vector<HeaderTool::FOutputFile>& Outputs, const std::string& Name)
+	{
+		for (const HeaderTool::FOutputFile& File : Outputs)
+		{
+			if (File.Name == Name)
+			{
+				return File.Content;
+			}
+		}
+		ADD_FAILURE() << "no output named " << Name;
+		return std::string();
+	}
+
+	std::vector<std::string> LinesContaining(const std::string& Text, const std::string& Needle)
+	{
+		std::vector<std::string> Lines;
+		std::istringstream Stream(Text);
+		for (std::string Line; std::getline(Stream, Line);)
+		{
+			if (Line.find(Needle) != std::string::npos)
+			{
+				Lines.push_back(Line);
+			}
+		}
+		return Lines;
+	}
+
+	int LineOf(const std::string& Text, const std::string& Marker)
+	{
+		const size_t Found = Text.find(Marker);
+		if (Found == std::string::npos)
+		{
+			return 0;
+		}
+		int Line = 1;
+		for (size_t Index = 0; Index < Found; ++Index)
+		{
+			Line += Text[Index] == '\n' ? 1 : 0;
+		}
+		return Line;
+	}
+}
