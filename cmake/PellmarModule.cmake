@@ -1,7 +1,6 @@
 # Warnings and sanitizers shared by every target of the project.
 function(pellmar_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wno-unused-parameter -Wno-gnu-zero-variadic-macro-arguments)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-unused-parameter)
   if(PELLMAR_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

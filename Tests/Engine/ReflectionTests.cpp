@@ -157,7 +157,7 @@ TEST(ReflectionLookupTest, BadNamesGiveNullNeverACrash)
 	EXPECT_EQ(FindObject<UClass>(TEXT("")), nullptr);
 	EXPECT_EQ(FindObject<UClass>(TEXT("..")), nullptr);
 	EXPECT_EQ(FindPackage(TEXT("/Script/NoSuchPackage")), nullptr);
-	EXPECT_EQ(NewObject<UObject>(nullptr, static_cast<UClass*>(nullptr)), nullptr);
+	EXPECT_EQ(StaticConstructObject(nullptr), nullptr);
 	EXPECT_EQ(NewObject<UObject>(nullptr, UInterface::StaticClass()), nullptr);
 	// The class exists, but under another type.
 	EXPECT_EQ(FindObject<UPackage>(TEXT("/Script/EngineTestsFixtures.ReflectionTestObject")), nullptr);

@@ -77,11 +77,10 @@ namespace
 	{
 		const std::string Header = Output(Generate({Fixture("PropertyShapes.h")}), "PropertyShapes.generated.h");
 		const int Line = LineOf(ReadFixture("PropertyShapes.h"), "GENERATED_BODY()");
-		EXPECT_NE(Header.find("#define FID__Fixtures_PropertyShapes_h_" + std::to_string(Line) + "_GENERATED_BODY \\\n"
-							  "\tDECLARE_REFLECTED_CLASS(APropertyShapes, AActor) \\\n"
-							  "\tprivate:\n"),
-			std::string::npos)
-			<< Header;
+		const std::string Expected = "#define FID__Fixtures_PropertyShapes_h_" + std::to_string(Line) + "_GENERATED_BODY \\\n"
+			"\tDECLARE_REFLECTED_CLASS(APropertyShapes, AActor) \\\n"
+			"\tprivate:\n";
+		EXPECT_TRUE(Contains(Header, Expected));
 	}
 
 	TEST(Classes, ClassSpecifiersGiveFlagsAndConfigName)
@@ -106,9 +105,9 @@ namespace
 		};
 		for (const FCase& Case : Cases)
 		{
-			const std::string Source = Output(Generate({Snippet(std::string("UCLASS(") + Case.Specifiers
-														  + ")\nclass UThing : public UObject\n{\n\tGENERATED_BODY()\n};\n")}),
-				"Snippet.gen.cpp");
+			const std::string Header =
+				std::string("UCLASS(") + Case.Specifiers + ")\nclass UThing : public UObject\n{\n\tGENERATED_BODY()\n};\n";
+			const std::string Source = Output(Generate({Snippet(Header)}), "Snippet.gen.cpp");
 			const std::vector<std::string> Flags = LinesContaining(Source, "Builder.ClassFlags");
 			const std::vector<std::string> Config = LinesContaining(Source, "Builder.ConfigName");
 			EXPECT_EQ(Flags, Case.FlagsLine ? std::vector<std::string>{Case.FlagsLine} : std::vector<std::string>{})
@@ -177,38 +176,42 @@ namespace
 		const std::vector<HeaderTool::FOutputFile> Outputs = Generate({Fixture("AIBase.h")});
 		const std::string Source = Output(Outputs, "AIBase.gen.cpp");
 		const char* Expected[] = {
-			"static const FName NAME_AAIBase_PlayAnim(TEXT(\"PlayAnim\"));\n"
-			"static const FName NAME_AAIBase_GetMask(TEXT(\"GetMask\"));\n"
-			"static const FName NAME_AAIBase_PickTarget(TEXT(\"PickTarget\"));\n",
-
-			"void AAIBase::PlayAnim(bool bIsHitAnim)\n"
-			"{\n"
-			"\tDispatchClassEvent(this, NAME_AAIBase_PlayAnim, &AAIBase::PlayAnim_Implementation, bIsHitAnim);\n"
-			"}\n",
-
-			"EMaskType AAIBase::GetMask() const\n"
-			"{\n"
-			"\treturn DispatchClassEvent(this, NAME_AAIBase_GetMask, &AAIBase::GetMask_Implementation);\n"
-			"}\n",
-
-			"FVector AAIBase::PickTarget(const FVector& From, float Range)\n"
-			"{\n"
-			"\treturn DispatchClassEvent(this, NAME_AAIBase_PickTarget, &AAIBase::PickTarget_Implementation, From, Range);\n"
-			"}\n",
-
-			"UClass* AAIBase::StaticClass()\n"
-			"{\n"
-			"\tstatic UClass* Class = ConstructReflectedClass<AAIBase>(Z_Construct_UPackage__Script_Pellmar(), "
-			"TEXT(\"AIBase\"));\n"
-			"\treturn Class;\n"
-			"}\n",
-
-			"static FRegisterCompiledInInfo Z_CompiledInDeferFile_FID__Fixtures_AIBase_h(TEXT(\"/Script/Pellmar\"), "
-			"&AAIBase::StaticClass, {});\n",
+			R"EXPECTED(static const FName NAME_AAIBase_PlayAnim(TEXT("PlayAnim"));
+static const FName NAME_AAIBase_GetMask(TEXT("GetMask"));
+static const FName NAME_AAIBase_PickTarget(TEXT("PickTarget"));
+)EXPECTED",
+			R"EXPECTED(
+void AAIBase::PlayAnim(bool bIsHitAnim)
+{
+	DispatchClassEvent(this, NAME_AAIBase_PlayAnim, &AAIBase::PlayAnim_Implementation, bIsHitAnim);
+}
+)EXPECTED",
+			R"EXPECTED(
+EMaskType AAIBase::GetMask() const
+{
+	return DispatchClassEvent(this, NAME_AAIBase_GetMask, &AAIBase::GetMask_Implementation);
+}
+)EXPECTED",
+			R"EXPECTED(
+FVector AAIBase::PickTarget(const FVector& From, float Range)
+{
+	return DispatchClassEvent(this, NAME_AAIBase_PickTarget, &AAIBase::PickTarget_Implementation, From, Range);
+}
+)EXPECTED",
+			R"EXPECTED(
+UClass* AAIBase::StaticClass()
+{
+	static UClass* Class = ConstructReflectedClass<AAIBase>(Z_Construct_UPackage__Script_Pellmar(), TEXT("AIBase"));
+	return Class;
+}
+)EXPECTED",
+			R"EXPECTED(
+static FRegisterCompiledInInfo Z_CompiledInDeferFile_FID__Fixtures_AIBase_h(TEXT("/Script/Pellmar"), &AAIBase::StaticClass, {});
+)EXPECTED",
 		};
 		for (const char* Block : Expected)
 		{
-			EXPECT_NE(Source.find(Block), std::string::npos) << Block << "\n--- in ---\n" << Source;
+			EXPECT_TRUE(Contains(Source, Block));
 		}
 		// Only events get a generated body; everything else is defined by the game code.
 		EXPECT_EQ(LinesContaining(Source, "DispatchClassEvent").size(), 3u);

@@ -23,9 +23,15 @@ namespace
 
 	struct FSpellingCase
 	{
+		const char* Name;
 		const char* Source;
 		const char* Expected;
 	};
+
+	void PrintTo(const FSpellingCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Name;
+	}
 
 	class LexerSpelling : public testing::TestWithParam<FSpellingCase>
 	{
@@ -38,33 +44,36 @@ namespace
 
 	INSTANTIATE_TEST_SUITE_P(Lexer, LexerSpelling, testing::Values(
 		// ">>" must stay two tokens so nested template arguments close one at a time.
-		FSpellingCase{"TArray<TObjectPtr<UMesh>>", "TArray|<|TObjectPtr|<|UMesh|>|>"},
-		FSpellingCase{"A::B->C", "A|::|B|->|C"},
-		FSpellingCase{"a /* { */ b // }\nc", "a|b|c"},
-		FSpellingCase{"\"{\" '}' \"\\\"}\"", "\"{\"|'}'|\"\\\"}\""},
-		FSpellingCase{"R\"x(a)\" } \")x\" after", "R\"x(a)\" } \")x\"|after"},
-		FSpellingCase{"u8\"a\" L'b' u\"c\"sv", "u8\"a\"|L'b'|u\"c\"sv"},
-		FSpellingCase{"1'000 0x1Fu 1.5e+3f .5", "1'000|0x1Fu|1.5e+3f|.5"},
-		FSpellingCase{"#define X { \\\n  } \"\nY", "Y"},
-		FSpellingCase{"#error don't stop\nZ", "Z"},
-		FSpellingCase{"#if 1 /* spans\n lines */ more\nW", "W"},
-		FSpellingCase{"  /* c */ # pragma once\nV", "V"},
+		FSpellingCase{"NestedTemplateClose", "TArray<TObjectPtr<UMesh>>", "TArray|<|TObjectPtr|<|UMesh|>|>"},
+		FSpellingCase{"ScopeAndArrow", "A::B->C", "A|::|B|->|C"},
+		FSpellingCase{"CommentsDropped", "a /* { */ b // }\nc", "a|b|c"},
+		FSpellingCase{"LiteralsKeepBraces", "\"{\" '}' \"\\\"}\"", "\"{\"|'}'|\"\\\"}\""},
+		FSpellingCase{"RawStringKeepsQuotes", "R\"x(a)\" } \")x\" after", "R\"x(a)\" } \")x\"|after"},
+		FSpellingCase{"PrefixesAndSuffixes", "u8\"a\" L'b' u\"c\"sv", "u8\"a\"|L'b'|u\"c\"sv"},
+		FSpellingCase{"Numbers", "1'000 0x1Fu 1.5e+3f .5", "1'000|0x1Fu|1.5e+3f|.5"},
+		FSpellingCase{"DirectiveWithContinuation", "#define X { \\\n  } \"\nY", "Y"},
+		FSpellingCase{"DirectiveWithApostrophe", "#error don't stop\nZ", "Z"},
+		FSpellingCase{"DirectiveWithBlockComment", "#if 1 /* spans\n lines */ more\nW", "W"},
+		FSpellingCase{"DirectiveAfterComment", "  /* c */ # pragma once\nV", "V"},
 		// A '#' inside a line is not a directive.
-		FSpellingCase{"a # b", "a|#|b"},
-		FSpellingCase{"// comment \\\n still comment\nT", "T"}));
+		FSpellingCase{"HashInsideLine", "a # b", "a|#|b"},
+		FSpellingCase{"ByteOrderMark", "\xEF\xBB\xBF#pragma once\nU", "U"},
+		FSpellingCase{"LineCommentContinuation", "// comment \\\n still comment\nT", "T"}),
+		[](const testing::TestParamInfo<FSpellingCase>& Info) { return std::string(Info.param.Name); });
 
 	TEST(Lexer, LinesCountEveryPhysicalLine)
 	{
-		const std::string Source = "a\n"
-								   "/* one\n"
-								   "   two */ b\n"
-								   "#define M \\\n"
-								   "   continued\n"
-								   "R\"(x\n"
-								   "y)\" c\n"
-								   "d \\\n"
-								   "e\r\n"
-								   "f";
+		const std::string Source =
+			"a\n"
+			"/* one\n"
+			"   two */ b\n"
+			"#define M \\\n"
+			"   continued\n"
+			"R\"(x\n"
+			"y)\" c\n"
+			"d \\\n"
+			"e\r\n"
+			"f";
 		const std::vector<FToken> Tokens = Tokenize("/Lexer.h", Source);
 		std::vector<std::pair<std::string, int>> Lines;
 		for (const FToken& Token : Tokens)
@@ -90,10 +99,16 @@ namespace
 
 	struct FLexErrorCase
 	{
+		const char* Name;
 		const char* Source;
 		int Line;
 		const char* Reason;
 	};
+
+	void PrintTo(const FLexErrorCase& Case, std::ostream* Stream)
+	{
+		*Stream << Case.Name;
+	}
 
 	class LexerErrors : public testing::TestWithParam<FLexErrorCase>
 	{
@@ -115,9 +130,10 @@ namespace
 	}
 
 	INSTANTIATE_TEST_SUITE_P(Lexer, LexerErrors, testing::Values(
-		FLexErrorCase{"a\n/* open\n\n", 2, "unterminated comment"},
-		FLexErrorCase{"#define X /* open\n", 1, "unterminated comment"},
-		FLexErrorCase{"a\nb \"open\nc\"", 2, "unterminated string literal"},
-		FLexErrorCase{"'x", 1, "unterminated character literal"},
-		FLexErrorCase{"\n\nR\"d(never closed)\"", 3, "unterminated raw string literal"}));
+		FLexErrorCase{"BlockComment", "a\n/* open\n\n", 2, "unterminated comment"},
+		FLexErrorCase{"CommentInDirective", "#define X /* open\n", 1, "unterminated comment"},
+		FLexErrorCase{"String", "a\nb \"open\nc\"", 2, "unterminated string literal"},
+		FLexErrorCase{"Char", "'x", 1, "unterminated character literal"},
+		FLexErrorCase{"RawString", "\n\nR\"d(never closed)\"", 3, "unterminated raw string literal"}),
+		[](const testing::TestParamInfo<FLexErrorCase>& Info) { return std::string(Info.param.Name); });
 }

@@ -41,6 +41,15 @@ namespace HeaderToolTest
 		return std::string();
 	}
 
+	testing::AssertionResult Contains(const std::string& Text, const std::string& Block)
+	{
+		if (Text.find(Block) != std::string::npos)
+		{
+			return testing::AssertionSuccess();
+		}
+		return testing::AssertionFailure() << "missing:\n" << Block << "\n--- in ---\n" << Text;
+	}
+
 	std::vector<std::string> LinesContaining(const std::string& Text, const std::string& Needle)
 	{
 		std::vector<std::string> Lines;
@@ -55,9 +64,13 @@ namespace HeaderToolTest
 		return Lines;
 	}
 
-	int LineOf(const std::string& Text, const std::string& Marker)
+	int LineOf(const std::string& Text, const std::string& Marker, int Occurrence)
 	{
-		const size_t Found = Text.find(Marker);
+		size_t Found = Text.find(Marker);
+		for (int Skipped = 1; Skipped < Occurrence && Found != std::string::npos; ++Skipped)
+		{
+			Found = Text.find(Marker, Found + 1);
+		}
 		if (Found == std::string::npos)
 		{
 			return 0;

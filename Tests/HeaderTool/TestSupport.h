@@ -2,6 +2,8 @@
 
 #include "ModuleRun.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -25,9 +27,12 @@ namespace HeaderToolTest
 	// The content of one generated file; fails the test when it is missing.
 	std::string Output(const std::vector<HeaderTool::FOutputFile>& Outputs, const std::string& Name);
 
+	// Succeeds when Block occurs in Text; on failure shows both.
+	testing::AssertionResult Contains(const std::string& Text, const std::string& Block);
+
 	// The lines of Text that contain Needle.
 	std::vector<std::string> LinesContaining(const std::string& Text, const std::string& Needle);
 
-	// The 1-based line of the first occurrence of Marker in Text, or 0.
-	int LineOf(const std::string& Text, const std::string& Marker);
+	// The 1-based line of the Nth occurrence of Marker in Text, or 0.
+	int LineOf(const std::string& Text, const std::string& Marker, int Occurrence = 1);
 }

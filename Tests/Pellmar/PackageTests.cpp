@@ -36,6 +36,25 @@ struct FClassCase
 const FClassCase ClassCases[] = {
 	{"ObjectType", {"Object"}},
 	{"MoveBridge", {"Actor", "Object"}},
+	{"VyrGameInstance", {"GameInstance", "Object"}},
+	{"VyrGameMode", {"GameModeBase", "Actor", "Object"}},
+	{"VyrGameMode_IG", {"VyrGameMode", "GameModeBase", "Actor", "Object"}},
+	{"VyrGameMode_MM", {"VyrGameMode", "GameModeBase", "Actor", "Object"}},
+	{"VyrGameState", {"GameStateBase", "Actor", "Object"}},
+	{"VyrGameState_IG", {"VyrGameState", "GameStateBase", "Actor", "Object"}},
+	{"VyrGameState_MM", {"VyrGameState", "GameStateBase", "Actor", "Object"}},
+	{"VyrPlayerState", {"PlayerState", "Actor", "Object"}},
+	{"VyrPlayerState_IG", {"VyrPlayerState", "PlayerState", "Actor", "Object"}},
+	{"VyrPlayerState_MM", {"VyrPlayerState", "PlayerState", "Actor", "Object"}},
+	{"MasterUI", {"UserWidget", "Object"}},
+	{"MasterUI_InGame", {"MasterUI", "UserWidget", "Object"}},
+	{"MasterUI_Init", {"MasterUI", "UserWidget", "Object"}},
+	{"MasterUI_MainMenu", {"MasterUI", "UserWidget", "Object"}},
+	{"CustomPlayerController", {"PlayerController", "Controller", "Actor", "Object"}},
+	{"CustomPlayerController_InGame", {"CustomPlayerController", "PlayerController", "Controller", "Actor", "Object"}},
+	{"CustomPlayerController_MainMenu", {"CustomPlayerController", "PlayerController", "Controller", "Actor", "Object"}},
+	{"InterfaceInteractionPlayerEnemy", {"Interface", "Object"}},
+	{"GameManager", {"Actor", "Object"}},
 };
 
 TEST(GamePackageTest, EachClassIsFoundByNameWithItsParents)

@@ -1,3 +1,8 @@
+#include "Engine/MapRegistry.h"
+#include "Engine/World.h"
+#include "GameFramework/GameModeBase.h"
+#include "GameFramework/Pawn.h"
+#include "GameFramework/PlayerController.h"
 #include "LaunchEngineLoop.h"
 #include "Misc/App.h"
 #include "UObject/Class.h"
@@ -42,9 +47,34 @@ void PrintPackage(const TCHAR* PackageName)
 		std::printf("  delegate %s\n", *Member->GetName());
 	}
 }
+
+// The settings name these maps; until content registers the real levels they load empty.
+void RegisterPlaceholderMaps()
+{
+	for (const TCHAR* Path : {"/Game/Maps/MainMenu", "/Game/Maps/InGame"})
+	{
+		if (!FindMap(Path))
+		{
+			RegisterMap(Path, [](UWorld*) {});
+		}
+	}
 }
 
-int main()
+const TCHAR* ClassNameOf(const UObject* Object)
+{
+	return Object ? Object->GetClass()->GetFName().GetPlainText() : "none";
+}
+
+void PrintStartedMap(const FEngineLoop& Loop)
+{
+	const APlayerController* Controller = WorldFirstPlayerController(Loop.GetWorld());
+	std::printf("Map %s: game mode %s, controller %s, pawn %s\n", *Loop.GetSettings().GameDefaultMap.ToString(),
+		ClassNameOf(Loop.GetGameMode()), ClassNameOf(Controller), ClassNameOf(Controller ? Controller->GetPawn() : nullptr));
+}
+}
+
+// Usage: PellmarGame [settings folder], the folder defaulting to ./Settings.
+int main(int argc, char** argv)
 {
 	FString Error;
 	if (!FEngineLoop::PreInit(Error))
@@ -54,5 +84,14 @@ int main()
 	}
 	std::printf("Project %s\n", FApp::GetProjectName());
 	PrintPackage(TEXT("/Script/Pellmar"));
+
+	RegisterPlaceholderMaps();
+	FEngineLoop Loop;
+	if (!Loop.Init(argc > 1 ? argv[1] : "Settings", Error))
+	{
+		std::fprintf(stderr, "Start-up failed: %s\n", *Error);
+		return 1;
+	}
+	PrintStartedMap(Loop);
 	return 0;
 }

@@ -3,6 +3,7 @@
 #define MULTI_LINE_MACRO(X) \
 	struct X { int Values[2] = {1, 2}; }; \
 	UCLASS()
+#include "CoreMinimal.h"
 #include "Skipping.generated.h"
 
 /* A block comment with a brace { and a UCLASS() that is not real.
@@ -45,6 +46,8 @@ class ASkipping : public AActor
 public:
 	struct FInner
 	{
+		int32 GetValue() const { return Value; }
+
 	private:
 		int32 Value = 0;
 	};

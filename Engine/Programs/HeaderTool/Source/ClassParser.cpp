@@ -242,6 +242,11 @@ namespace HeaderTool
 		Cursor.Match("final");
 		Cursor.Expect(":", Macro.Text + " class " + Class.Name + " must be defined with a base class");
 		Class.Bases = ParseBaseList(Cursor, Class.Name);
+		if (Class.Bases[0].find('<') != std::string::npos)
+		{
+			// It is written into a macro argument, where the commas of a template would split it.
+			Cursor.Fail(Name, "the super class of " + Class.Name + " cannot be a template");
+		}
 		if (bInterface && (Class.Bases.size() != 1 || Class.Bases[0] != "UInterface"))
 		{
 			Cursor.Fail(Name, "UINTERFACE class " + Class.Name + " must derive from UInterface alone");

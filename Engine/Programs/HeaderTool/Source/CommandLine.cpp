@@ -2,6 +2,8 @@
 
 #include "Diagnostics.h"
 
+#include <utility>
+
 namespace HeaderTool
 {
 	namespace
@@ -41,10 +43,16 @@ namespace HeaderTool
 				CommandLine.bHelp = true;
 				continue;
 			}
-			std::string* Target = Argument == "--module" ? &CommandLine.Module
-				: Argument == "--package"                ? &CommandLine.Package
-				: Argument == "--out"                    ? &CommandLine.OutDir
-														 : nullptr;
+			const std::pair<const char*, std::string*> Options[] = {
+				{"--module", &CommandLine.Module},
+				{"--package", &CommandLine.Package},
+				{"--out", &CommandLine.OutDir},
+			};
+			std::string* Target = nullptr;
+			for (const auto& [Name, Value] : Options)
+			{
+				Target = Argument == Name ? Value : Target;
+			}
 			if (Target == nullptr)
 			{
 				Fail("unknown option '" + Argument + "'");

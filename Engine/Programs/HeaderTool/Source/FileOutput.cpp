@@ -27,7 +27,9 @@ namespace HeaderTool
 	std::string ReadTextFile(const std::filesystem::path& Path)
 	{
 		std::string Text;
-		if (!TryRead(Path, Text))
+		std::error_code Error;
+		// A directory opens fine on some systems and would read as an empty header.
+		if (!std::filesystem::is_regular_file(Path, Error) || !TryRead(Path, Text))
 		{
 			throw FHeaderToolError(Path.string(), 0, "cannot read the file");
 		}

@@ -51,6 +51,11 @@ namespace HeaderTool
 
 			std::vector<FToken> Run()
 			{
+				// A UTF-8 byte order mark would otherwise hide a directive on the first line.
+				if (Source.starts_with("\xEF\xBB\xBF"))
+				{
+					Pos = 3;
+				}
 				while (Pos < Source.size())
 				{
 					const char C = Source[Pos];
@@ -245,7 +250,7 @@ namespace HeaderTool
 				while (Pos < Source.size())
 				{
 					const char C = Source[Pos];
-					const char Previous = Source[Pos - 1];
+					const char Previous = Pos > Start ? Source[Pos - 1] : '\0';
 					const bool bExponentSign = (C == '+' || C == '-')
 						&& (Previous == 'e' || Previous == 'E' || Previous == 'p' || Previous == 'P');
 					const bool bSeparator = C == '\'' && IsIdentifierChar(Peek(1));

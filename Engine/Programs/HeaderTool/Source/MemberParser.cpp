@@ -3,6 +3,9 @@
 #include "SpecifierRules.h"
 #include "TokenText.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace HeaderTool
 {
 	namespace

@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 #include <span>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace HeaderTool
 {

@@ -101,6 +101,24 @@ bool FProperty::SameType(const FProperty& Other) const
 		&& (PropertyFlags & RoleFlags) == (Other.PropertyFlags & RoleFlags);
 }
 
+std::unique_ptr<FProperty> FProperty::Clone() const
+{
+	auto Copy = std::make_unique<FProperty>();
+	Copy->Name = Name;
+	Copy->Kind = Kind;
+	Copy->PropertyFlags = PropertyFlags;
+	Copy->Access = Access;
+	Copy->Offset = Offset;
+	Copy->Ops = Ops;
+	Copy->CPPType = CPPType;
+	Copy->ReferencedTypeKey = ReferencedTypeKey;
+	Copy->EnumGetter = EnumGetter;
+	Copy->Inner = Inner ? Inner->Clone() : nullptr;
+	Copy->SignatureName = SignatureName;
+	Copy->StructName = StructName;
+	return Copy;
+}
+
 UClass* FProperty::GetPropertyClass() const
 {
 	return ReferencedTypeKey ? FindClassForType(ReferencedTypeKey) : nullptr;

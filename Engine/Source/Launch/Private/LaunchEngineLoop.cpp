@@ -1,9 +1,20 @@
 #include "LaunchEngineLoop.h"
 
+#include "Components/InputComponent.h"
 #include "Engine/Engine.h"
+#include "Engine/GameInstance.h"
+#include "Engine/LocalPlayer.h"
+#include "Engine/MapRegistry.h"
+#include "Engine/World.h"
+#include "GameFramework/GameModeBase.h"
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/ReflectionBuilder.h"
+
+FEngineLoop::~FEngineLoop()
+{
+	Exit();
+}
 
 bool FEngineLoop::PreInit(FString& OutError)
 {
@@ -17,4 +28,64 @@ bool FEngineLoop::PreInit(FString& OutError)
 	ProcessNewlyLoadedUObjects();
 	InitEngineGlobals();
 	return true;
+}
+
+bool FEngineLoop::Init(const FString& SettingsDirectory, FString& OutError)
+{
+	if (!FStartupSettings::Load(SettingsDirectory, Settings, OutError))
+	{
+		return false;
+	}
+	SetDefaultInputComponentClass(Settings.DefaultInputComponentClass);
+	GameInstance = NewObject<UGameInstance>(GetTransientPackage(), Settings.GameInstanceClass);
+	GameInstance->CreateLocalPlayer();
+	return LoadMap(Settings.GameDefaultMap, OutError);
+}
+
+bool FEngineLoop::LoadMap(FName MapPath, FString& OutError)
+{
+	const FMapPopulateFunction* Populate = FindMap(MapPath);
+	if (!GameInstance)
+	{
+		OutError = "Maps are loaded once the game has started";
+		return false;
+	}
+	if (!Populate)
+	{
+		OutError = "No map is registered as " + MapPath.ToString();
+		return false;
+	}
+	Exit();
+	const FString Path = MapPath.ToString();
+	World = UWorld::CreateWorld(FName(Path.Mid(Path.ToStdString().rfind('/') + 1)));
+	(*Populate)(World);
+
+	GameMode = World->SpawnActor<AGameModeBase>(Settings.GameModeForMap(MapPath));
+	Settings.ApplyGameModeClassSettings(GameMode);
+	GameMode->InitGameState();
+	const TArray<ULocalPlayer*>& LocalPlayers = GameInstance->GetLocalPlayers();
+	for (int32 PlayerIndex = 0; PlayerIndex < LocalPlayers.Num(); ++PlayerIndex)
+	{
+		GameMode->LoginLocalPlayer(LocalPlayers[PlayerIndex], PlayerIndex);
+	}
+	World->BeginPlay();
+	return true;
+}
+
+void FEngineLoop::Tick()
+{
+	if (World)
+	{
+		World->StepFrame(GetFixedDeltaSeconds());
+	}
+}
+
+void FEngineLoop::Exit()
+{
+	if (World)
+	{
+		World->DestroyWorld();
+		World = nullptr;
+		GameMode = nullptr;
+	}
 }

@@ -1,13 +1,49 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "StartupSettings.h"
 
-// The engine's start-up, in the order the game module relies on: the project name (already set by
-// the primary module's static initialiser), the primary module loaded by that name, the queued
-// reflection registrations processed, the engine's globals made.
+class AGameModeBase;
+class UGameInstance;
+class UWorld;
+
+// The engine's start-up and frame loop. PreInit comes first, in the order the game module relies
+// on: the project name (already set by the primary module's static initialiser), the primary
+// module loaded by that name, the queued reflection registrations processed, the engine's globals
+// made. Init then starts the game from its settings.
 class LAUNCH_API FEngineLoop
 {
 public:
+	FEngineLoop() = default;
+	FEngineLoop(const FEngineLoop&) = delete;
+	FEngineLoop& operator=(const FEngineLoop&) = delete;
+	~FEngineLoop();
+
 	// False, with the reason, when the primary game module cannot be loaded.
 	static bool PreInit(FString& OutError);
+
+	// Reads the settings folder, applies the input settings, makes the game instance and its first
+	// local player, and loads the default map. False, with a message naming the file, the line and
+	// what is wrong, when the settings are bad; nothing is started then.
+	bool Init(const FString& SettingsDirectory, FString& OutError);
+	// Ends the current map and loads another: a new world filled by the map's registered function,
+	// the map's game mode with its class settings, the game state, each local player logged in with
+	// a controller and a pawn, then play begins. False for a map that is not registered.
+	bool LoadMap(FName MapPath, FString& OutError);
+	// One frame of the fixed step.
+	void Tick();
+	// Ends the current map.
+	void Exit();
+
+	const FStartupSettings& GetSettings() const { return Settings; }
+	UGameInstance* GetGameInstance() const { return GameInstance; }
+	UWorld* GetWorld() const { return World; }
+	AGameModeBase* GetGameMode() const { return GameMode; }
+	float GetFixedDeltaSeconds() const { return 1.f / Settings.FixedFrameRate; }
+
+private:
+	FStartupSettings Settings;
+	UGameInstance* GameInstance = nullptr;
+	UWorld* World = nullptr;
+	AGameModeBase* GameMode = nullptr;
 };

@@ -15,7 +15,8 @@ public:
 	operator UClass*() const { return Get(); }
 	UClass* operator->() const { return Get(); }
 	UClass* operator*() const { return Get(); }
-	bool operator==(const TSubclassOf& Other) const { return Get() == Other.Get(); }
+	// Compares the classes held, so it works where T is only forward-declared.
+	bool operator==(const TSubclassOf& Other) const { return Class == Other.Class; }
 
 private:
 	UClass* Class = nullptr;

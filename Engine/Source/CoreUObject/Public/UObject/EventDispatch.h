@@ -25,7 +25,8 @@ decltype(auto) DispatchClassEvent(TObject* Object, const FName& EventName, TImpl
 
 // How code raises an event of an interface on any object: the function found by name on the
 // object's class (a content override, or the interface's own, which calls the native part); else
-// the native part directly; else nothing, and a default result.
+// the native part directly; else nothing, and a default result. A function of the event's name
+// whose parameters differ from the event's is passed over: it would read past the block.
 template <typename TImplementation, typename... ArgTypes>
 auto DispatchInterfaceEvent(const UObject* Object, const FName& EventName, TImplementation Implementation, ArgTypes&&... Args)
 	-> typename TMemberFunctionTraits<TImplementation>::ReturnType
@@ -38,7 +39,9 @@ auto DispatchInterfaceEvent(const UObject* Object, const FName& EventName, TImpl
 		return FReturn();
 	}
 	UObject* Target = const_cast<UObject*>(Object);
-	if (UFunction* Function = Target->FindFunction(EventName))
+	UFunction* Function = Target->FindFunction(EventName);
+	const UFunction* Declared = FInterface::UClassType::StaticClass()->FindOwnFunction(EventName);
+	if (Function && (Function == Declared || Function->IsSignatureCompatibleWith(Declared)))
 	{
 		typename TFunctionParamsOf<TImplementation>::FBlock Block(std::forward<ArgTypes>(Args)...);
 		Target->ProcessScriptEvent(Function, Block.Data());

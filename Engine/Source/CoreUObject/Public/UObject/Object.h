@@ -80,3 +80,6 @@ private:
 
 // True for a live object: not null and not marked as garbage.
 COREUOBJECT_API bool IsValid(const UObject* Object);
+
+// CreateDefaultSubobject is defined with NewObject; every user of UObject gets both.
+#include "UObject/UObjectGlobals.h"

@@ -82,6 +82,8 @@ public:
 	bool Identical(const void* A, const void* B) const { return Ops->Identical(A, B); }
 	// Same kind, size, referenced type and parameter role: what a delegate binding compares.
 	bool SameType(const FProperty& Other) const;
+	// An unlinked copy of the whole description, for a function that takes the same parameters.
+	std::unique_ptr<FProperty> Clone() const;
 
 	FProperty* Next = nullptr;
 

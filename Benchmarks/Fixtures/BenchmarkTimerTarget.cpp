@@ -1,0 +1,6 @@
+#include "BenchmarkTimerTarget.h"
+
+void UBenchmarkTimerTarget::OnTimer()
+{
+	++Calls;
+}

@@ -1,0 +1,10 @@
+#include "InputAction.h"
+
+UInputAction::UInputAction() = default;
+
+UInputAction::UInputAction(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+UInputAction::~UInputAction() = default;

@@ -1,0 +1,93 @@
+#include "MetasoundInstance.h"
+
+#include <limits>
+
+namespace
+{
+uint64 NextPlaybackId()
+{
+	static uint64 LastPlaybackId = 0;
+	return ++LastPlaybackId;
+}
+}
+
+FMetaSoundInstance::FMetaSoundInstance(const UMetaSoundSource& Source)
+	: BeatOutputName(Source.BeatOutputName)
+	, TrackInputName(Source.TrackInputName)
+	, PlayNextInputName(Source.PlayNextInputName)
+	, Tracks(Source.Tracks)
+	, PlaybackId(NextPlaybackId())
+{
+}
+
+void FMetaSoundInstance::Advance(float DeltaSeconds)
+{
+	Position += DeltaSeconds;
+	while (NextBeatTime() <= Position)
+	{
+		PlayBeat();
+	}
+}
+
+void FMetaSoundInstance::SetIntParameter(FName Name, int32 Value)
+{
+	if (!Name.IsNone() && Name == TrackInputName)
+	{
+		SelectedTrack = Value;
+	}
+}
+
+void FMetaSoundInstance::SetTriggerParameter(FName Name)
+{
+	if (!Name.IsNone() && Name == PlayNextInputName && FindTrack(SelectedTrack))
+	{
+		PendingTrack = SelectedTrack;
+	}
+}
+
+FMetaSoundOutput FMetaSoundInstance::GetOutput(FName OutputName) const
+{
+	const FMetaSoundBeatTrack* Track = FindTrack(CurrentTrack);
+	// Nothing is produced before the first beat.
+	if (OutputName.IsNone() || OutputName != BeatOutputName || !Track || BeatsPlayed == 0)
+	{
+		return FMetaSoundOutput();
+	}
+	if (Track->OutputType == EMetaSoundBeatOutput::Int32)
+	{
+		return FMetaSoundOutput::Make(BeatsPlayed);
+	}
+	const bool bOnBeat = Position - LastBeatTime < 0.5 * Track->BeatInterval;
+	return FMetaSoundOutput::Make(bOnBeat ? FString(TEXT("M")) : Track->OffBeatText);
+}
+
+const FMetaSoundBeatTrack* FMetaSoundInstance::FindTrack(int32 Index) const
+{
+	return Tracks.IsValidIndex(Index) ? &Tracks[Index] : nullptr;
+}
+
+double FMetaSoundInstance::NextBeatTime() const
+{
+	const FMetaSoundBeatTrack* Track = FindTrack(CurrentTrack);
+	if (Track && Track->BeatInterval > 0.f)
+	{
+		return AnchorTime + BeatsSinceAnchor * static_cast<double>(Track->BeatInterval);
+	}
+	// A track without a beat would never reach a next beat: it hands over to a picked track at once.
+	return PendingTrack != INDEX_NONE ? Position : std::numeric_limits<double>::infinity();
+}
+
+void FMetaSoundInstance::PlayBeat()
+{
+	const double BeatTime = NextBeatTime();
+	if (PendingTrack != INDEX_NONE)
+	{
+		CurrentTrack = PendingTrack;
+		PendingTrack = INDEX_NONE;
+		AnchorTime = BeatTime;
+		BeatsSinceAnchor = 0;
+	}
+	++BeatsSinceAnchor;
+	++BeatsPlayed;
+	LastBeatTime = BeatTime;
+}

@@ -1,0 +1,101 @@
+#include "MetasoundOutputSubsystem.h"
+
+#include "Components/AudioComponent.h"
+#include "Engine/World.h"
+#include "MetasoundInstance.h"
+
+bool UMetaSoundOutputSubsystem::WatchOutput(UAudioComponent* AudioComponent, FName OutputName,
+	const FOnMetasoundOutputValueChanged& OnOutputValueChanged, FName AnalyzerName, FName AnalyzerOutputName)
+{
+	if (!IsValid(AudioComponent) || !OnOutputValueChanged.IsBound())
+	{
+		return false;
+	}
+	// Added with the first watch rather than at start-up: the audio device hooked in as the world
+	// was made, so this step comes after it and reports what the frame played.
+	UWorld* World = GetOwningWorld();
+	if (!bReportingStepAdded && World)
+	{
+		World->AddFrameStep(EWorldFramePhase::Audio, this, [this](float) { ReportChangedOutputs(); });
+		bReportingStepAdded = true;
+	}
+	FOutputWatch Watch;
+	Watch.AudioComponent = AudioComponent;
+	Watch.OutputName = OutputName;
+	Watch.AnalyzerName = AnalyzerName;
+	Watch.AnalyzerOutputName = AnalyzerOutputName;
+	Watch.OnOutputValueChanged = OnOutputValueChanged;
+	Watch.WatchId = ++LastWatchId;
+	Watches.Add(std::move(Watch));
+	return true;
+}
+
+bool UMetaSoundOutputSubsystem::UnwatchOutput(UAudioComponent* AudioComponent, FName OutputName,
+	const FOnMetasoundOutputValueChanged& OnOutputValueChanged, FName AnalyzerName, FName AnalyzerOutputName)
+{
+	const TWeakObjectPtr<UAudioComponent> Component(AudioComponent);
+	return Watches.RemoveAll(
+			   [&](const FOutputWatch& Watch)
+			   {
+				   return Watch.AudioComponent == Component && Watch.OutputName == OutputName
+					   && Watch.AnalyzerName == AnalyzerName && Watch.AnalyzerOutputName == AnalyzerOutputName
+					   && Watch.OnOutputValueChanged == OnOutputValueChanged;
+			   })
+		> 0;
+}
+
+void UMetaSoundOutputSubsystem::ReportChangedOutputs()
+{
+	Watches.RemoveAll([](const FOutputWatch& Watch)
+		{ return !Watch.AudioComponent.IsValid() || !Watch.OnOutputValueChanged.IsBound(); });
+
+	// Delegates may watch or unwatch: the watches are found again by id after every call.
+	TArray<uint64> WatchIds;
+	for (const FOutputWatch& Watch : Watches)
+	{
+		WatchIds.Add(Watch.WatchId);
+	}
+	for (const uint64 WatchId : WatchIds)
+	{
+		const int32 Index = FindWatch(WatchId);
+		if (Index == INDEX_NONE)
+		{
+			continue;
+		}
+		FOutputWatch& Watch = Watches[Index];
+		UAudioComponent* AudioComponent = Watch.AudioComponent.Get();
+		const FMetaSoundInstance* Playback =
+			AudioComponent ? dynamic_cast<const FMetaSoundInstance*>(AudioComponent->GetSoundInstance()) : nullptr;
+		if (!Playback)
+		{
+			continue;
+		}
+		if (Playback->GetPlaybackId() != Watch.PlaybackId)
+		{
+			Watch.PlaybackId = Playback->GetPlaybackId();
+			Watch.LastValue = FMetaSoundOutput();
+		}
+		FMetaSoundOutput Value = Playback->GetOutput(Watch.OutputName);
+		if (Value == Watch.LastValue)
+		{
+			continue;
+		}
+		Watch.LastValue = Value;
+		// A copy: the call may end this watch and free its delegate.
+		const FOnMetasoundOutputValueChanged Delegate = Watch.OnOutputValueChanged;
+		const FName OutputName = Watch.OutputName;
+		Delegate.ExecuteIfBound(OutputName, Value);
+	}
+}
+
+int32 UMetaSoundOutputSubsystem::FindWatch(uint64 WatchId) const
+{
+	for (int32 Index = 0; Index < Watches.Num(); ++Index)
+	{
+		if (Watches[Index].WatchId == WatchId)
+		{
+			return Index;
+		}
+	}
+	return INDEX_NONE;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "MetasoundOutput.h"
+#include "MetasoundOutputValueChanged.h"
+#include "Subsystems/WorldSubsystem.h"
+#include "UObject/WeakObjectPtr.h"
+
+#include "MetasoundOutputSubsystem.generated.h"
+
+class UAudioComponent;
+
+// Watches outputs of the music graphs that audio components play. After the audio device has
+// advanced the frame's playback, each watched output whose value changed calls its delegate with
+// the output's name and new value. A new playback on the component starts its outputs afresh. The
+// stand-in knows only the pass-through analyzer: analyzer names are kept to tell watches apart.
+UCLASS()
+class METASOUNDENGINE_API UMetaSoundOutputSubsystem : public UWorldSubsystem
+{
+	GENERATED_BODY()
+
+public:
+	// False for a null component or an unbound delegate. Watching twice calls the delegate twice.
+	bool WatchOutput(UAudioComponent* AudioComponent, FName OutputName, const FOnMetasoundOutputValueChanged& OnOutputValueChanged,
+		FName AnalyzerName = NAME_None, FName AnalyzerOutputName = NAME_None);
+	// Ends every watch made with these arguments; false when there was none.
+	bool UnwatchOutput(UAudioComponent* AudioComponent, FName OutputName, const FOnMetasoundOutputValueChanged& OnOutputValueChanged,
+		FName AnalyzerName = NAME_None, FName AnalyzerOutputName = NAME_None);
+
+private:
+	struct FOutputWatch
+	{
+		TWeakObjectPtr<UAudioComponent> AudioComponent;
+		FName OutputName;
+		FName AnalyzerName;
+		FName AnalyzerOutputName;
+		FOnMetasoundOutputValueChanged OnOutputValueChanged;
+		uint64 WatchId = 0;
+		// The playback the last value came from.
+		uint64 PlaybackId = 0;
+		FMetaSoundOutput LastValue;
+	};
+
+	void ReportChangedOutputs();
+	int32 FindWatch(uint64 WatchId) const;
+
+	TArray<FOutputWatch> Watches;
+	uint64 LastWatchId = 0;
+	bool bReportingStepAdded = false;
+};

@@ -1,0 +1,69 @@
+#include "Audio/AudioDevice.h"
+
+#include "Components/AudioComponent.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "Sound/SoundBase.h"
+#include "UObject/UObjectGlobals.h"
+
+void FAudioDevice::AddActiveComponent(UAudioComponent* Component)
+{
+	ActiveComponents.AddUnique(Component);
+}
+
+void FAudioDevice::Advance(float DeltaSeconds)
+{
+	// A copy: playback that ends may start or destroy other components.
+	const TArray<TWeakObjectPtr<UAudioComponent>> Playing = ActiveComponents;
+	for (const TWeakObjectPtr<UAudioComponent>& Component : Playing)
+	{
+		if (UAudioComponent* Live = Component.Get())
+		{
+			Live->AdvancePlayback(DeltaSeconds);
+		}
+	}
+	ActiveComponents.RemoveAll([](const TWeakObjectPtr<UAudioComponent>& Component)
+		{ return !Component.IsValid() || !Component->IsPlaying(); });
+}
+
+void FAudioDevice::RecordPlayedSound(USoundBase* Sound, float Volume, float Pitch, float StartTime, bool b2D,
+	bool bUISound, const AActor* Owner)
+{
+	FPlayedSound Played;
+	Played.Sound = Sound;
+	Played.SoundName = Sound ? Sound->GetName() : FString();
+	Played.Volume = Volume;
+	Played.Pitch = Pitch;
+	Played.StartTime = StartTime;
+	Played.b2D = b2D;
+	Played.bUISound = bUISound;
+	Played.Owner = const_cast<AActor*>(Owner);
+	Played.WorldTime = World ? World->WorldClockSeconds : 0.0;
+	PlayedSounds.Add(Played);
+}
+
+UAudioDeviceSubsystem::UAudioDeviceSubsystem()
+	: AudioDevice(Cast<UWorld>(GetOuter()))
+{
+}
+
+UAudioDeviceSubsystem::UAudioDeviceSubsystem(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+	, AudioDevice(Cast<UWorld>(GetOuter()))
+{
+}
+
+void UAudioDeviceSubsystem::Initialize()
+{
+	Super::Initialize();
+	if (UWorld* World = GetOwningWorld())
+	{
+		World->AddFrameStep(EWorldFramePhase::Audio, this, [this](float DeltaSeconds) { AudioDevice.Advance(DeltaSeconds); });
+	}
+}
+
+FAudioDevice* AudioDeviceOf(const UWorld* World)
+{
+	UAudioDeviceSubsystem* Subsystem = World ? World->SubsystemCollectionLookup<UAudioDeviceSubsystem>() : nullptr;
+	return Subsystem ? &Subsystem->GetAudioDevice() : nullptr;
+}

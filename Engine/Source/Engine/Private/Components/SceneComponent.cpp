@@ -1,0 +1,135 @@
+#include "Components/SceneComponent.h"
+
+USceneComponent::USceneComponent() = default;
+
+USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void USceneComponent::AttachDuringConstruction(USceneComponent* InParent, FName InSocketName)
+{
+	for (const USceneComponent* Ancestor = InParent; Ancestor; Ancestor = Ancestor->AttachParent)
+	{
+		if (Ancestor == this)
+		{
+			return;
+		}
+	}
+	if (AttachParent)
+	{
+		AttachParent->AttachChildren.Remove(this);
+	}
+	AttachParent = InParent;
+	AttachSocketName = InParent ? InSocketName : FName();
+	if (InParent)
+	{
+		InParent->AttachChildren.Add(this);
+	}
+	UpdateComponentToWorld();
+}
+
+FRotator USceneComponent::GetComponentRotation() const
+{
+	// A root keeps the rotator it was given; going through the quaternion would round it.
+	return AttachParent ? ComponentToWorld.Rotator() : RelativeRotation;
+}
+
+void USceneComponent::SetRelativeLocation(FVector NewLocation)
+{
+	RelativeLocation = NewLocation;
+	UpdateComponentToWorld();
+}
+
+void USceneComponent::SetRelativeRotation(FRotator NewRotation)
+{
+	RelativeRotation = NewRotation;
+	UpdateComponentToWorld();
+}
+
+void USceneComponent::SetRelativeScale3D(FVector NewScale3D)
+{
+	RelativeScale3D = NewScale3D;
+	UpdateComponentToWorld();
+}
+
+void USceneComponent::SetRelativeTransform(const FTransform& NewTransform)
+{
+	RelativeLocation = NewTransform.GetLocation();
+	RelativeRotation = NewTransform.Rotator();
+	RelativeScale3D = NewTransform.GetScale3D();
+	UpdateComponentToWorld();
+}
+
+void USceneComponent::SetWorldLocation(FVector NewLocation)
+{
+	SetRelativeLocation(WorldToRelativeLocation(NewLocation));
+}
+
+void USceneComponent::SetWorldRotation(FRotator NewRotation)
+{
+	SetRelativeRotation(WorldToRelativeRotation(NewRotation));
+}
+
+void USceneComponent::SetWorldScale3D(FVector NewScale3D)
+{
+	SetRelativeScale3D(WorldToRelativeScale(NewScale3D));
+}
+
+void USceneComponent::SetWorldTransform(const FTransform& NewTransform)
+{
+	RelativeLocation = WorldToRelativeLocation(NewTransform.GetLocation());
+	RelativeRotation = WorldToRelativeRotation(NewTransform.Rotator());
+	RelativeScale3D = WorldToRelativeScale(NewTransform.GetScale3D());
+	UpdateComponentToWorld();
+}
+
+void USceneComponent::SetWorldLocationAndRotation(FVector NewLocation, FRotator NewRotation)
+{
+	RelativeLocation = WorldToRelativeLocation(NewLocation);
+	RelativeRotation = WorldToRelativeRotation(NewRotation);
+	UpdateComponentToWorld();
+}
+
+void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildren)
+{
+	bVisible = bNewVisibility;
+	if (bPropagateToChildren)
+	{
+		for (USceneComponent* Child : AttachChildren)
+		{
+			Child->SetVisibility(bNewVisibility, true);
+		}
+	}
+}
+
+FVector USceneComponent::WorldToRelativeLocation(const FVector& WorldLocation) const
+{
+	return AttachParent ? AttachParent->ComponentToWorld.InverseTransformPosition(WorldLocation) : WorldLocation;
+}
+
+FRotator USceneComponent::WorldToRelativeRotation(const FRotator& WorldRotation) const
+{
+	if (!AttachParent)
+	{
+		return WorldRotation;
+	}
+	// World = Parent * Relative, so Relative = Parent^-1 * World.
+	return (AttachParent->ComponentToWorld.GetRotation().Inverse() * FQuat(WorldRotation)).Rotator();
+}
+
+FVector USceneComponent::WorldToRelativeScale(const FVector& WorldScale) const
+{
+	return AttachParent ? WorldScale * FTransform::GetSafeScaleReciprocal(AttachParent->ComponentToWorld.GetScale3D())
+						: WorldScale;
+}
+
+void USceneComponent::UpdateComponentToWorld()
+{
+	const FTransform RelativeTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+	ComponentToWorld = AttachParent ? RelativeTransform * AttachParent->ComponentToWorld : RelativeTransform;
+	for (USceneComponent* Child : AttachChildren)
+	{
+		Child->UpdateComponentToWorld();
+	}
+}

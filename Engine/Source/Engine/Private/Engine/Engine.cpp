@@ -1,0 +1,73 @@
+#include "Engine/Engine.h"
+
+#include "Components/ActorComponent.h"
+#include "Engine/World.h"
+#include "GameFramework/Actor.h"
+#include "UObject/UObjectGlobals.h"
+
+UEngine* GEngine = nullptr;
+
+UEngine::UEngine() = default;
+
+UEngine::UEngine(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+	bool bNewerOnTop, const FVector2D& TextScale)
+{
+#if !UE_BUILD_SHIPPING
+	const FOnScreenMessage Line{Key, TimeToDisplay, DisplayColor, DebugMessage};
+	if (Key != -1)
+	{
+		for (FOnScreenMessage& Existing : OnScreenMessages)
+		{
+			if (Existing.Key == Key)
+			{
+				Existing = Line;
+				return;
+			}
+		}
+	}
+	if (bNewerOnTop)
+	{
+		OnScreenMessages.Insert(Line, 0);
+	}
+	else
+	{
+		OnScreenMessages.Add(Line);
+	}
+#endif
+}
+
+void InitEngineGlobals()
+{
+	if (!GEngine)
+	{
+		GEngine = NewObject<UEngine>(GetTransientPackage(), UEngine::StaticClass(), FName("Engine"));
+	}
+}
+
+UWorld* WorldFromContextObject(const UObject* Object)
+{
+	for (const UObject* Current = Object; Current; Current = Current->GetOuter())
+	{
+		if (const UWorld* World = Cast<UWorld>(Current))
+		{
+			return const_cast<UWorld*>(World);
+		}
+		if (const AActor* Actor = Cast<AActor>(Current))
+		{
+			return Actor->ActorWorldAccessor();
+		}
+		if (const UActorComponent* Component = Cast<UActorComponent>(Current))
+		{
+			if (const AActor* Owner = Component->GetOwner())
+			{
+				return Owner->ActorWorldAccessor();
+			}
+		}
+	}
+	return nullptr;
+}

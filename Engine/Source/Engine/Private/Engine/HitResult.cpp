@@ -1,0 +1,24 @@
+#include "Engine/HitResult.h"
+
+#include "Components/PrimitiveComponent.h"
+#include "GameFramework/Actor.h"
+
+AActor* FHitResult::GetActor() const
+{
+	return HitActor.Get();
+}
+
+UPrimitiveComponent* FHitResult::GetComponent() const
+{
+	return Component.Get();
+}
+
+AActor* HitResultActor(const FHitResult& Hit)
+{
+	return Hit.GetActor();
+}
+
+UPrimitiveComponent* HitResultComponent(const FHitResult& Hit)
+{
+	return Hit.GetComponent();
+}

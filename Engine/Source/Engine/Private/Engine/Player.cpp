@@ -1,0 +1,10 @@
+#include "Engine/Player.h"
+
+UPlayer::UPlayer() = default;
+
+UPlayer::UPlayer(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+UPlayer::~UPlayer() = default;

@@ -1,0 +1,8 @@
+#include "Engine/StaticMesh.h"
+
+UStaticMesh::UStaticMesh() = default;
+
+UStaticMesh::UStaticMesh(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}

@@ -1,0 +1,209 @@
+#include "Engine/World.h"
+
+#include "Components/ActorComponent.h"
+#include "GameFramework/Actor.h"
+#include "Subsystems/WorldSubsystem.h"
+#include "UObject/Package.h"
+#include "UObject/UObjectGlobals.h"
+
+namespace
+{
+bool ShouldActorTick(const AActor* Actor)
+{
+	return IsValid(Actor) && !Actor->IsActorBeingDestroyed() && Actor->HasActorBegunPlay() && Actor->IsActorTickEnabled();
+}
+
+bool ShouldComponentTick(const UActorComponent* Component)
+{
+	return IsValid(Component) && Component->HasBegunPlay() && Component->IsActive()
+		&& Component->PrimaryComponentTick.IsTickFunctionEnabled();
+}
+}
+
+UWorld::UWorld() = default;
+
+UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+UWorld* UWorld::CreateWorld(FName Name)
+{
+	UPackage* Package = CreatePackage(*(FString("/Temp/") + Name.ToString()));
+	UWorld* World = NewObject<UWorld>(Package, UWorld::StaticClass(), Name);
+
+	TArray<UObject*> Classes;
+	GetObjectsOfClass(UClass::StaticClass(), Classes);
+	for (UObject* Object : Classes)
+	{
+		UClass* Class = static_cast<UClass*>(Object);
+		if (Class->IsChildOf(UWorldSubsystem::StaticClass()) && Class->IsNative() && !Class->HasAnyClassFlags(CLASS_Abstract))
+		{
+			World->Subsystems.Add(NewObject<UWorldSubsystem>(World, Class));
+		}
+	}
+	// Only once all exist, so that one subsystem can look another up as it initializes.
+	for (UWorldSubsystem* Subsystem : World->Subsystems)
+	{
+		Subsystem->Initialize();
+	}
+	return World;
+}
+
+void UWorld::DestroyWorld()
+{
+	bTearingDown = true;
+	const TArray<AActor*> PlayingActors = Actors;
+	for (AActor* Actor : PlayingActors)
+	{
+		if (IsValid(Actor) && Actor->HasActorBegunPlay() && !Actor->IsActorBeingDestroyed())
+		{
+			Actor->EndPlay(EEndPlayReason::RemovedFromWorld);
+		}
+	}
+	for (int32 Index = Subsystems.Num() - 1; Index >= 0; --Index)
+	{
+		Subsystems[Index]->Deinitialize();
+	}
+
+	UPackage* Package = GetPackage();
+	DestroyObjectsWithin(this);
+	// Takes the world itself, and whatever else was made in its package. Nothing of this object
+	// may be touched after it.
+	DestroyObjectsWithin(Package);
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FActorSpawnParameters& Params)
+{
+	if (bTearingDown || !Class || !Class->IsChildOf(AActor::StaticClass()) || Class->HasAnyClassFlags(CLASS_Abstract))
+	{
+		return nullptr;
+	}
+	AActor* Actor = static_cast<AActor*>(StaticConstructObject(Class, this, Params.Name));
+	if (!Actor)
+	{
+		return nullptr;
+	}
+	Actors.Add(Actor);
+	if (Transform)
+	{
+		Actor->SetActorTransform(*Transform);
+	}
+	if (bBegunPlay)
+	{
+		Actor->DispatchBeginPlay();
+	}
+	return Actor;
+}
+
+void UWorld::BeginPlay()
+{
+	if (bBegunPlay)
+	{
+		return;
+	}
+	// Set first: an actor spawned by another's BeginPlay begins as it spawns, and the loop then
+	// finds it already begun.
+	bBegunPlay = true;
+	const TArray<AActor*> ActorsToBegin = Actors;
+	for (AActor* Actor : ActorsToBegin)
+	{
+		if (IsValid(Actor))
+		{
+			Actor->DispatchBeginPlay();
+		}
+	}
+}
+
+// A frame, in this order:
+//   the clocks: WorldFrameDeltaSeconds = DeltaSeconds, WorldClockSeconds += DeltaSeconds;
+//   1. input steps, 2. audio steps, each in the order they were added;
+//   3. the actors whose tick is enabled, in spawn order, then the active ticking components of
+//      each actor, actor by actor in spawn order;
+//   4. the timers.
+// Game code relies on this order.
+void UWorld::StepFrame(float DeltaSeconds)
+{
+	++FrameCounter;
+	WorldFrameDeltaSeconds = DeltaSeconds;
+	WorldClockSeconds += DeltaSeconds;
+	RunFrameSteps(InputSteps, DeltaSeconds);
+	RunFrameSteps(AudioSteps, DeltaSeconds);
+	TickActors(DeltaSeconds);
+	TimerManager.Tick(DeltaSeconds);
+}
+
+void UWorld::AddFrameStep(EWorldFramePhase Phase, UObject* Owner, std::function<void(float DeltaSeconds)> Step)
+{
+	if (!IsValid(Owner) || !Step)
+	{
+		return;
+	}
+	TArray<FFrameStep>& Steps = Phase == EWorldFramePhase::Input ? InputSteps : AudioSteps;
+	Steps.Add({FWeakObjectPtr(Owner), std::move(Step)});
+}
+
+void UWorld::RunFrameSteps(TArray<FFrameStep>& Steps, float DeltaSeconds)
+{
+	// Steps added while these run wait for the next frame.
+	const int32 NumSteps = Steps.Num();
+	bool bAnyOwnerGone = false;
+	for (int32 Index = 0; Index < NumSteps; ++Index)
+	{
+		if (!Steps[Index].Owner.IsValid())
+		{
+			bAnyOwnerGone = true;
+			continue;
+		}
+		// A copy: adding a step while it runs may move the array, and the function with it.
+		const std::function<void(float)> Step = Steps[Index].Step;
+		Step(DeltaSeconds);
+	}
+	if (bAnyOwnerGone)
+	{
+		Steps.RemoveAll([](const FFrameStep& Entry) { return !Entry.Owner.IsValid(); });
+	}
+}
+
+void UWorld::TickActors(float DeltaSeconds)
+{
+	// Updates may spawn or destroy actors: those spawned wait for the next frame, those destroyed
+	// are skipped.
+	const TArray<AActor*> ActorsToTick = Actors;
+	for (AActor* Actor : ActorsToTick)
+	{
+		if (ShouldActorTick(Actor))
+		{
+			Actor->ActorFrameUpdate(DeltaSeconds);
+		}
+	}
+	for (AActor* Actor : ActorsToTick)
+	{
+		if (!IsValid(Actor))
+		{
+			continue;
+		}
+		// By index: a component's update may add components to its owner.
+		const int32 NumComponents = Actor->GetComponents().Num();
+		for (int32 Index = 0; Index < NumComponents; ++Index)
+		{
+			UActorComponent* Component = Actor->GetComponents()[Index];
+			if (ShouldComponentTick(Component))
+			{
+				Component->TickComponent(DeltaSeconds);
+			}
+		}
+	}
+}
+
+UWorldSubsystem* UWorld::FindSubsystem(const UClass* Class) const
+{
+	for (UWorldSubsystem* Subsystem : Subsystems)
+	{
+		if (Subsystem->IsA(Class))
+		{
+			return Subsystem;
+		}
+	}
+	return nullptr;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "Engine/EngineBaseTypes.h"
+#include "UObject/Object.h"
+#include "ActorComponent.generated.h"
+
+class AActor;
+
+// A part of an actor: made with the actor as its outer, it joins the actor's component list at
+// once and plays while the actor does.
+UCLASS()
+class ENGINE_API UActorComponent : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UActorComponent();
+	explicit UActorComponent(const FObjectInitializer& ObjectInitializer);
+
+	FTickFunction PrimaryComponentTick;
+	// Activates the component when its owner begins play (at once if the owner already has).
+	bool bAutoActivate = true;
+
+	AActor* GetOwner() const { return OwnerPrivate; }
+
+	void SetAutoActivate(bool bNewAutoActivate) { bAutoActivate = bNewAutoActivate; }
+	void SetActive(bool bNewActive, bool bReset = false);
+	// bReset asks a component that is already active to start over; the base has nothing to restart.
+	virtual void Activate(bool bReset = false);
+	virtual void Deactivate();
+	bool IsActive() const { return bIsActive; }
+
+	// Called by the owner as it begins play, or when the component is made for an owner that
+	// already plays.
+	void DispatchBeginPlay();
+	virtual void BeginPlay() {}
+	virtual void EndPlay(EEndPlayReason Reason);
+	bool HasBegunPlay() const { return bHasBegunPlay; }
+	// The per-frame update of a component that can tick, is active and plays.
+	virtual void TickComponent(float DeltaTime) {}
+
+	// A component made after its owner began play begins here, once its class's defaults are in.
+	virtual void PostInitProperties() override;
+
+private:
+	void JoinOwner();
+
+	AActor* OwnerPrivate = nullptr;
+	bool bIsActive = false;
+	bool bHasBegunPlay = false;
+};

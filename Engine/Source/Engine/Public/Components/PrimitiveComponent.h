@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Components/SceneComponent.h"
+#include "CoreMinimal.h"
+#include "Engine/CollisionQueryParams.h"
+#include "Engine/EngineTypes.h"
+#include "PrimitiveComponent.generated.h"
+
+struct FHitResult;
+
+// A scene component with collision. By default it takes part in queries and physics as world
+// static and blocks every channel, so content meshes block traces; owners of components that
+// must not collide turn that off.
+UCLASS()
+class ENGINE_API UPrimitiveComponent : public USceneComponent
+{
+	GENERATED_BODY()
+
+public:
+	UPrimitiveComponent();
+	explicit UPrimitiveComponent(const FObjectInitializer& ObjectInitializer);
+
+	void SetCollisionEnabled(ECollisionEnabled::Type NewType) { CollisionEnabled = NewType; }
+	ECollisionEnabled::Type GetCollisionEnabled() const { return CollisionEnabled; }
+	void SetCollisionObjectType(ECollisionChannel Channel) { ObjectType = Channel; }
+	ECollisionChannel GetCollisionObjectType() const { return ObjectType; }
+	void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse) { Responses.SetAllChannels(NewResponse); }
+	void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
+	{
+		Responses.SetResponse(Channel, NewResponse);
+	}
+	ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const { return Responses.GetResponse(Channel); }
+
+	// The first point where the segment meets this component's shape, whatever its collision
+	// settings (the trace that calls it checks those). The base has no shape.
+	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const;
+
+private:
+	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	ECollisionChannel ObjectType = ECC_WorldStatic;
+	FCollisionResponseContainer Responses;
+};

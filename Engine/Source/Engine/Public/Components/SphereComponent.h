@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Components/ShapeComponent.h"
+#include "CoreMinimal.h"
+#include "SphereComponent.generated.h"
+
+// A sphere centred on the component's origin.
+UCLASS()
+class ENGINE_API USphereComponent : public UShapeComponent
+{
+	GENERATED_BODY()
+
+public:
+	USphereComponent();
+	explicit USphereComponent(const FObjectInitializer& ObjectInitializer);
+
+	// Negative radii count as zero. Overlaps are not modelled, so bUpdateOverlaps changes nothing.
+	void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps = true) { SphereRadius = FMath::Max(0.f, InSphereRadius); }
+	float GetUnscaledSphereRadius() const { return SphereRadius; }
+	// Times the largest absolute world scale component.
+	float GetScaledSphereRadius() const { return static_cast<float>(SphereRadius * GetShapeRadiusScale()); }
+
+	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const override;
+
+private:
+	float SphereRadius = 32.f;
+};

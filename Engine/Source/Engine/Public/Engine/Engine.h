@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "UObject/Object.h"
+#include "Engine.generated.h"
+
+class UWorld;
+
+// One line of development text on the screen.
+struct FOnScreenMessage
+{
+	// -1 for a line of its own; any other key names a line that newer messages replace.
+	int32 Key = -1;
+	float TimeToDisplay = 0.f;
+	FColor DisplayColor;
+	FString Message;
+};
+
+// The engine's process-wide state. Only development output lives here: the front ends draw the
+// recorded messages, tests read them.
+UCLASS()
+class ENGINE_API UEngine : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UEngine();
+	explicit UEngine(const FObjectInitializer& ObjectInitializer);
+
+	// Does nothing in a shipping build. A new line goes first with bNewerOnTop, else last; a message
+	// whose key is already shown replaces that line in place. TextScale is not modelled.
+	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
+		bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1, 1));
+	// Top line first. Lines never expire on their own: whoever draws them reads TimeToDisplay.
+	const TArray<FOnScreenMessage>& GetOnScreenMessages() const { return OnScreenMessages; }
+	void ClearOnScreenMessages() { OnScreenMessages.Empty(); }
+
+private:
+	TArray<FOnScreenMessage> OnScreenMessages;
+};
+
+extern ENGINE_API UEngine* GEngine;
+
+// Makes GEngine. Start-up calls it; later calls keep the engine that exists.
+ENGINE_API void InitEngineGlobals();
+
+// The world an object belongs to: a world itself, an actor's world, a component's owner's world,
+// else the first of those up the object's outer chain. Null for objects in no world.
+ENGINE_API UWorld* WorldFromContextObject(const UObject* Object);

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "CoreMinimal.h"
+#include "TimerManager.h"
+#include "UObject/Class.h"
+#include "UObject/Object.h"
+#include "UObject/WeakObjectPtr.h"
+
+#include <functional>
+
+#include "World.generated.h"
+
+class AActor;
+class UWorldSubsystem;
+
+struct FActorSpawnParameters
+{
+	// The actor's object name; none lets the world name it after its class.
+	FName Name;
+};
+
+// The frame phases that plug-ins hook into, ahead of the actors' updates.
+enum class EWorldFramePhase : uint8
+{
+	Input,
+	Audio,
+};
+
+// A level being played: its actors, its clocks and the frame loop that moves them.
+UCLASS()
+class ENGINE_API UWorld : public UObject
+{
+	GENERATED_BODY()
+
+public:
+	UWorld();
+	explicit UWorld(const FObjectInitializer& ObjectInitializer);
+
+	// A new world in a package of its own ("/Temp/<Name>"), with its subsystems initialized.
+	static UWorld* CreateWorld(FName Name);
+	// Ends play for every actor, deinitializes the subsystems, then tears down everything inside
+	// the world and the world itself. Nothing may refer to any of it afterwards.
+	void DestroyWorld();
+
+	// Game time, and the length of the last frame.
+	double WorldClockSeconds = 0.0;
+	float WorldFrameDeltaSeconds = 0.f;
+
+	// Null for a missing, abstract or non-actor class. The actor begins play at once if the world
+	// already has, after its transform is set.
+	AActor* SpawnActor(UClass* Class, const FTransform* Transform = nullptr, const FActorSpawnParameters& Params = {});
+	template <class T>
+	T* SpawnActor(UClass* Class = T::StaticClass(), const FTransform* Transform = nullptr,
+		const FActorSpawnParameters& Params = {})
+	{
+		if (!Class || !Class->IsChildOf(T::StaticClass()))
+		{
+			return nullptr;
+		}
+		return static_cast<T*>(SpawnActor(Class, Transform, Params));
+	}
+	// The live actors in spawn order. Destroying an actor removes it at once, so loops that may
+	// destroy actors go over a copy.
+	const TArray<AActor*>& GetActors() const { return Actors; }
+
+	// Begins play for every actor in spawn order; actors spawned from then on begin as they spawn.
+	void BeginPlay();
+	bool HasBegunPlay() const { return bBegunPlay; }
+
+	// Runs one frame of DeltaSeconds. See the order in the definition.
+	void StepFrame(float DeltaSeconds);
+	// Frames stepped so far; during a frame, that frame is counted.
+	uint64 GetFrameCounter() const { return FrameCounter; }
+	// Adds a step to a phase of every frame, after the steps already there. The step is dropped
+	// once its owner is no longer valid.
+	void AddFrameStep(EWorldFramePhase Phase, UObject* Owner, std::function<void(float DeltaSeconds)> Step);
+
+	FTimerManager& WorldTimerManagerAccessor() { return TimerManager; }
+
+	// The world's subsystem of class T (or of a subclass of it), or null.
+	template <class T>
+	T* SubsystemCollectionLookup() const
+	{
+		return static_cast<T*>(FindSubsystem(T::StaticClass()));
+	}
+
+private:
+	friend class AActor;
+
+	struct FFrameStep
+	{
+		FWeakObjectPtr Owner;
+		std::function<void(float DeltaSeconds)> Step;
+	};
+
+	void RemoveActor(AActor* Actor) { Actors.Remove(Actor); }
+	UWorldSubsystem* FindSubsystem(const UClass* Class) const;
+	static void RunFrameSteps(TArray<FFrameStep>& Steps, float DeltaSeconds);
+	void TickActors(float DeltaSeconds);
+
+	TArray<AActor*> Actors;
+	TArray<UWorldSubsystem*> Subsystems;
+	TArray<FFrameStep> InputSteps;
+	TArray<FFrameStep> AudioSteps;
+	FTimerManager TimerManager;
+	uint64 FrameCounter = 0;
+	bool bBegunPlay = false;
+	bool bTearingDown = false;
+};

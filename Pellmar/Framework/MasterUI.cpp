@@ -1,0 +1,8 @@
+#include "Framework/MasterUI.h"
+
+UMasterUI::UMasterUI(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+UMasterUI::~UMasterUI() = default;

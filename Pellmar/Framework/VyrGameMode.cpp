@@ -1,0 +1,8 @@
+#include "Framework/VyrGameMode.h"
+
+AVyrGameMode::AVyrGameMode(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+AVyrGameMode::~AVyrGameMode() = default;

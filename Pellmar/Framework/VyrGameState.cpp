@@ -1,0 +1,8 @@
+#include "Framework/VyrGameState.h"
+
+AVyrGameState::AVyrGameState(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+AVyrGameState::~AVyrGameState() = default;

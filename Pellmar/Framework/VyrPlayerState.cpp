@@ -1,0 +1,8 @@
+#include "Framework/VyrPlayerState.h"
+
+AVyrPlayerState::AVyrPlayerState(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
+
+AVyrPlayerState::~AVyrPlayerState() = default;

@@ -1,0 +1,363 @@
+#include "Components/SceneComponent.h"
+#include "Engine/World.h"
+#include "Fixtures/TestSceneActor.h"
+#include "Fixtures/TestTickActor.h"
+#include "Fixtures/TestTickComponent.h"
+#include "GameFramework/Actor.h"
+#include "TimerManager.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/WeakObjectPtr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+
+static void PrintTo(const FVector& V, std::ostream* Os)
+{
+	char Buffer[128];
+	std::snprintf(Buffer, sizeof(Buffer), "(%.17g, %.17g, %.17g)", V.X, V.Y, V.Z);
+	*Os << Buffer;
+}
+
+static void PrintTo(const FRotator& R, std::ostream* Os)
+{
+	char Buffer[128];
+	std::snprintf(Buffer, sizeof(Buffer), "(P=%.17g, Y=%.17g, R=%.17g)", R.Pitch, R.Yaw, R.Roll);
+	*Os << Buffer;
+}
+
+namespace
+{
+constexpr double PlacementTolerance = 1e-9;
+
+void ExpectVectorNear(const FVector& Actual, const FVector& Expected)
+{
+	EXPECT_NEAR(Actual.X, Expected.X, PlacementTolerance);
+	EXPECT_NEAR(Actual.Y, Expected.Y, PlacementTolerance);
+	EXPECT_NEAR(Actual.Z, Expected.Z, PlacementTolerance);
+}
+
+class ActorTest : public testing::Test
+{
+protected:
+	void SetUp() override { World = UWorld::CreateWorld("ActorTest"); }
+	void TearDown() override { World->DestroyWorld(); }
+
+	UWorld* World = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The class
+
+TEST(ActorClassTest, GameActorsInheritTheEngineConfiguration)
+{
+	for (UClass* Class : {AActor::StaticClass(), ATestTickActor::StaticClass()})
+	{
+		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Config)) << *Class->GetName();
+		EXPECT_EQ(Class->GetConfigName(), FName("Engine")) << *Class->GetName();
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+TEST_F(ActorTest, DestroyEndsPlayOnceAndTakesTheActorOutAtOnce)
+{
+	ATestTickActor* Actor = World->SpawnActor<ATestTickActor>();
+	ATestTickActor* Other = World->SpawnActor<ATestTickActor>();
+	UTestTickComponent* Component = NewObject<UTestTickComponent>(Actor);
+	World->BeginPlay();
+	FTimerHandle ActorTimer, ComponentTimer;
+	Actor->ActorTimerManagerAccessor().SetTimer<AActor>(ActorTimer, Actor, &AActor::Destroy, 0.5f);
+	World->WorldTimerManagerAccessor().SetTimer<UActorComponent>(ComponentTimer, Component, &UActorComponent::Deactivate, 0.5f);
+	const TWeakObjectPtr<AActor> WeakActor(Actor);
+	const TWeakObjectPtr<UActorComponent> WeakComponent(Component);
+
+	Actor->Destroy();
+	Actor->Destroy();
+
+	EXPECT_EQ(Actor->EndPlayReasons, (TArray<EEndPlayReason>{EEndPlayReason::Destroyed}));
+	EXPECT_FALSE(Component->HasBegunPlay());
+	EXPECT_TRUE(Actor->IsActorBeingDestroyed());
+	EXPECT_EQ(World->GetActors(), (TArray<AActor*>{Other}));
+	EXPECT_FALSE(WeakActor.IsValid());
+	EXPECT_FALSE(WeakComponent.IsValid());
+	EXPECT_FALSE(World->WorldTimerManagerAccessor().TimerExists(ActorTimer));
+	EXPECT_FALSE(World->WorldTimerManagerAccessor().TimerExists(ComponentTimer));
+
+	World->StepFrame(1.f);
+	EXPECT_EQ(Actor->FrameUpdates, 0);
+	EXPECT_EQ(Component->Ticks, 0);
+	EXPECT_EQ(Other->FrameUpdates, 1);
+}
+
+TEST_F(ActorTest, ActorNeverBegunIsDestroyedWithoutEndPlay)
+{
+	ATestTickActor* Actor = World->SpawnActor<ATestTickActor>();
+
+	Actor->Destroy();
+	World->BeginPlay();
+
+	EXPECT_TRUE(Actor->EndPlayReasons.IsEmpty());
+	EXPECT_EQ(Actor->BeginPlayCalls, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ticking
+
+enum class ETickEnableCall
+{
+	None,
+	BeforeBeginPlay,
+	AfterBeginPlay,
+};
+
+struct FTickEnableCase
+{
+	const char* Name;
+	bool bCanEverTick;
+	bool bStartWithTickEnabled;
+	ETickEnableCall Call;
+	bool bCallValue;
+	bool bExpectTicking;
+};
+
+void PrintTo(const FTickEnableCase& Case, std::ostream* Os)
+{
+	*Os << Case.Name;
+}
+
+class ActorTickEnableTest : public ActorTest, public testing::WithParamInterface<FTickEnableCase>
+{
+};
+
+TEST_P(ActorTickEnableTest, TicksOnlyWhenItCanAndIsEnabled)
+{
+	const FTickEnableCase& Case = GetParam();
+	ATestTickActor* Actor = World->SpawnActor<ATestTickActor>();
+	Actor->PrimaryActorTick.bCanEverTick = Case.bCanEverTick;
+	Actor->PrimaryActorTick.bStartWithTickEnabled = Case.bStartWithTickEnabled;
+	if (Case.Call == ETickEnableCall::BeforeBeginPlay)
+	{
+		Actor->SetActorTickEnabled(Case.bCallValue);
+	}
+	World->BeginPlay();
+	if (Case.Call == ETickEnableCall::AfterBeginPlay)
+	{
+		Actor->SetActorTickEnabled(Case.bCallValue);
+	}
+
+	World->StepFrame(0.1f);
+
+	EXPECT_EQ(Actor->IsActorTickEnabled(), Case.bExpectTicking);
+	EXPECT_EQ(Actor->FrameUpdates, Case.bExpectTicking ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actor, ActorTickEnableTest,
+	testing::Values(FTickEnableCase{"CannotTick", false, true, ETickEnableCall::None, false, false},
+		FTickEnableCase{"CannotTickEvenWhenEnabled", false, true, ETickEnableCall::BeforeBeginPlay, true, false},
+		FTickEnableCase{"StartsEnabled", true, true, ETickEnableCall::None, false, true},
+		FTickEnableCase{"StartsDisabled", true, false, ETickEnableCall::None, false, false},
+		FTickEnableCase{"EnabledBeforeBeginPlayOverridesStart", true, false, ETickEnableCall::BeforeBeginPlay, true, true},
+		FTickEnableCase{"DisabledBeforeBeginPlayOverridesStart", true, true, ETickEnableCall::BeforeBeginPlay, false, false},
+		FTickEnableCase{"EnabledAfterBeginPlay", true, false, ETickEnableCall::AfterBeginPlay, true, true},
+		FTickEnableCase{"DisabledAfterBeginPlay", true, true, ETickEnableCall::AfterBeginPlay, false, false}),
+	[](const testing::TestParamInfo<FTickEnableCase>& Info) { return std::string(Info.param.Name); });
+
+// ---------------------------------------------------------------------------------------------
+// Components
+
+TEST_F(ActorTest, ComponentsAreListedInCreationOrderAndFoundByClass)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	EXPECT_EQ(Actor->GetComponents(), (TArray<UActorComponent*>{Actor->Root, Actor->Child}));
+	EXPECT_EQ(Actor->GetComponentByClass(USceneComponent::StaticClass()), Actor->Root);
+	EXPECT_EQ(Actor->GetComponentByClass(UActorComponent::StaticClass()), Actor->Root);
+	EXPECT_EQ(Actor->GetComponentByClass(nullptr), nullptr);
+	// Not a component class at all.
+	EXPECT_EQ(Actor->GetComponentByClass(AActor::StaticClass()), nullptr);
+	EXPECT_EQ(Actor->FindComponentByClass<UTestTickComponent>(), nullptr);
+
+	UTestTickComponent* Added = NewObject<UTestTickComponent>(Actor);
+
+	EXPECT_EQ(Added->GetOwner(), Actor);
+	EXPECT_EQ(Actor->GetComponents().Last(), Added);
+	EXPECT_EQ(Actor->FindComponentByClass<UTestTickComponent>(), Added);
+}
+
+TEST_F(ActorTest, OnlyAnOwnedSceneComponentCanBecomeRoot)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	ATestSceneActor* Other = World->SpawnActor<ATestSceneActor>();
+
+	EXPECT_FALSE(Actor->SetRootComponent(Other->Root));
+	EXPECT_EQ(Actor->GetRootComponent(), Actor->Root);
+
+	EXPECT_TRUE(Actor->SetRootComponent(Actor->Child));
+	EXPECT_EQ(Actor->GetRootComponent(), Actor->Child);
+}
+
+TEST_F(ActorTest, ComponentsActivateAndBeginWithTheirOwner)
+{
+	ATestTickActor* Actor = World->SpawnActor<ATestTickActor>();
+	UTestTickComponent* Auto = NewObject<UTestTickComponent>(Actor);
+	UTestTickComponent* Manual = NewObject<UTestTickComponent>(Actor);
+	Manual->SetAutoActivate(false);
+	UTestTickComponent* Cannot = NewObject<UTestTickComponent>(Actor);
+	Cannot->PrimaryComponentTick.bCanEverTick = false;
+	EXPECT_FALSE(Auto->IsActive());
+
+	World->BeginPlay();
+	UTestTickComponent* Late = NewObject<UTestTickComponent>(Actor);
+	World->StepFrame(0.1f);
+
+	for (UTestTickComponent* Component : {Auto, Manual, Cannot, Late})
+	{
+		EXPECT_EQ(Component->BeginPlayCalls, 1);
+	}
+	EXPECT_TRUE(Auto->IsActive());
+	EXPECT_TRUE(Late->IsActive());
+	EXPECT_FALSE(Manual->IsActive());
+	EXPECT_EQ(Auto->Ticks, 1);
+	EXPECT_EQ(Late->Ticks, 1);
+	EXPECT_EQ(Manual->Ticks, 0);
+	EXPECT_EQ(Cannot->Ticks, 0);
+
+	Manual->SetActive(true);
+	Auto->Deactivate();
+	World->StepFrame(0.1f);
+
+	EXPECT_EQ(Manual->Ticks, 1);
+	EXPECT_EQ(Auto->Ticks, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placement
+
+struct FPlacementCase
+{
+	FVector Location;
+	FRotator Rotation;
+	FVector Scale;
+};
+
+// Values that no round trip through a quaternion or a matrix would give back bit for bit.
+constexpr FPlacementCase PlacementCases[] = {
+	{FVector(0.1, -0.2, 0.3), FRotator(10.1, 20.2, 30.3), FVector(0.3, 0.7, 1.1)},
+	{FVector(123456.789, -98765.4321, 1e-9), FRotator(-89.9, 719.5, -180.0), FVector(2.0)},
+	{FVector(-1.0 / 3.0, 2.0 / 3.0, 1e12), FRotator(0.0, -359.99, 0.0), FVector(1e-3, 5.0, 1.0)},
+};
+
+TEST_F(ActorTest, PlacementReadsBackExactlyAsSet)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	for (const FPlacementCase& Case : PlacementCases)
+	{
+		EXPECT_TRUE(Actor->SetActorLocation(Case.Location));
+		EXPECT_TRUE(Actor->SetActorRotation(Case.Rotation));
+		Actor->SetActorScale3D(Case.Scale);
+
+		EXPECT_EQ(Actor->GetActorLocation(), Case.Location);
+		EXPECT_EQ(Actor->GetActorRotation(), Case.Rotation);
+		EXPECT_EQ(Actor->GetActorScale3D(), Case.Scale);
+		EXPECT_EQ(Actor->GetActorTransform().GetLocation(), Case.Location);
+	}
+}
+
+TEST_F(ActorTest, TransformPlacementKeepsLocationAndScaleExactly)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	for (const FPlacementCase& Case : PlacementCases)
+	{
+		const FTransform Transform(Case.Rotation, Case.Location, Case.Scale);
+
+		EXPECT_TRUE(Actor->SetActorTransform(Transform));
+
+		EXPECT_EQ(Actor->GetActorLocation(), Case.Location);
+		EXPECT_EQ(Actor->GetActorScale3D(), Case.Scale);
+		EXPECT_TRUE(Actor->GetActorRotation().Equals(Case.Rotation, 1e-9)) << Case.Rotation.ToString().ToStdString();
+	}
+}
+
+TEST_F(ActorTest, ActorWithoutRootStaysAtTheOrigin)
+{
+	AActor* Actor = World->SpawnActor<AActor>();
+
+	EXPECT_FALSE(Actor->SetActorLocation(FVector(1.0, 2.0, 3.0)));
+	EXPECT_FALSE(Actor->SetActorRotation(FRotator(0.0, 90.0, 0.0)));
+	EXPECT_FALSE(Actor->SetActorTransform(FTransform(FVector(1.0))));
+	Actor->SetActorScale3D(FVector(2.0));
+
+	EXPECT_EQ(Actor->GetActorLocation(), FVector::ZeroVector);
+	EXPECT_EQ(Actor->GetActorRotation(), FRotator::ZeroRotator);
+	EXPECT_EQ(Actor->GetActorScale3D(), FVector::OneVector);
+}
+
+TEST_F(ActorTest, AttachedChildFollowsItsParent)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	ExpectVectorNear(Actor->Child->GetComponentLocation(), ATestSceneActor::ChildOffset);
+
+	Actor->SetActorLocation(FVector(100.0, 0.0, 0.0));
+	Actor->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+	Actor->SetActorScale3D(FVector(2.0));
+
+	// The offset (10, 0, 5), doubled and turned a quarter towards +Y, from (100, 0, 0).
+	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(100.0, 20.0, 10.0));
+	EXPECT_TRUE(Actor->Child->GetComponentRotation().Equals(FRotator(0.0, 90.0, 0.0), 1e-9));
+	ExpectVectorNear(Actor->Child->GetComponentScale(), FVector(2.0));
+	ExpectVectorNear(Actor->Child->GetForwardVector(), FVector(0.0, 1.0, 0.0));
+	EXPECT_EQ(Actor->Child->GetRelativeLocation(), ATestSceneActor::ChildOffset);
+}
+
+TEST_F(ActorTest, ChildPlacedInWorldSpaceKeepsItsPlaceUnderTheParent)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	Actor->SetActorLocation(FVector(100.0, 0.0, 0.0));
+	Actor->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+
+	Actor->Child->SetWorldLocationAndRotation(FVector(100.0, 50.0, 0.0), FRotator(0.0, 180.0, 0.0));
+	Actor->Child->SetWorldScale3D(FVector(3.0));
+
+	ExpectVectorNear(Actor->Child->GetRelativeLocation(), FVector(50.0, 0.0, 0.0));
+	EXPECT_TRUE(Actor->Child->GetRelativeRotation().Equals(FRotator(0.0, 90.0, 0.0), 1e-9));
+	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(100.0, 50.0, 0.0));
+	ExpectVectorNear(Actor->Child->GetComponentScale(), FVector(3.0));
+
+	Actor->SetActorLocation(FVector(0.0, 0.0, 0.0));
+	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(0.0, 50.0, 0.0));
+}
+
+TEST_F(ActorTest, AttachmentRefusesLoopsAndMovesBetweenParents)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	USceneComponent* Grandchild = NewObject<USceneComponent>(Actor);
+	Grandchild->AttachDuringConstruction(Actor->Child, "Socket");
+
+	Actor->Root->AttachDuringConstruction(Grandchild);
+	Actor->Child->AttachDuringConstruction(Actor->Child);
+
+	EXPECT_EQ(Actor->Root->GetAttachParent(), nullptr);
+	EXPECT_EQ(Actor->Child->GetAttachParent(), Actor->Root);
+	EXPECT_EQ(Grandchild->GetAttachSocketName(), FName("Socket"));
+
+	Grandchild->AttachDuringConstruction(Actor->Root);
+
+	EXPECT_TRUE(Actor->Child->GetAttachChildren().IsEmpty());
+	EXPECT_EQ(Actor->Root->GetAttachChildren(), (TArray<USceneComponent*>{Actor->Child, Grandchild}));
+	EXPECT_EQ(Grandchild->GetAttachSocketName(), FName());
+}
+
+TEST_F(ActorTest, VisibilityReachesChildrenOnlyWhenPropagated)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+
+	Actor->Root->SetVisibility(false);
+	EXPECT_FALSE(Actor->Root->IsVisible());
+	EXPECT_TRUE(Actor->Child->IsVisible());
+
+	Actor->Root->SetVisibility(false, true);
+	EXPECT_FALSE(Actor->Child->IsVisible());
+}
+}

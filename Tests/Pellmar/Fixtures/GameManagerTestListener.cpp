@@ -1,0 +1,45 @@
+#include "GameManagerTestListener.h"
+
+#include "Gameplay/GameManager.h"
+
+void UGameManagerTestListener::Listen(AGameManager& Manager)
+{
+	Manager.PreOnHeartBeat.AddDynamic(this, &UGameManagerTestListener::OnPreHeartBeat);
+	Manager.OnHeartBeat.AddDynamic(this, &UGameManagerTestListener::OnHeartBeat);
+	Manager.OnScoreChanged.AddDynamic(this, &UGameManagerTestListener::OnScoreChanged);
+	Manager.OnMultiplicatorChanged.AddDynamic(this, &UGameManagerTestListener::OnMultiplicatorChanged);
+	Manager.OnSurviveTimeChanged.AddDynamic(this, &UGameManagerTestListener::OnSurviveTimeChanged);
+}
+
+void UGameManagerTestListener::OnPreHeartBeat(float BeatInterval)
+{
+	PreHeartBeats.Add(BeatInterval);
+	if (SharedLog)
+	{
+		SharedLog->Add(Label + " Pre");
+	}
+}
+
+void UGameManagerTestListener::OnHeartBeat(float BeatInterval)
+{
+	HeartBeats.Add(BeatInterval);
+	if (SharedLog)
+	{
+		SharedLog->Add(Label + " Beat");
+	}
+}
+
+void UGameManagerTestListener::OnScoreChanged(int32 NewScore)
+{
+	Scores.Add(NewScore);
+}
+
+void UGameManagerTestListener::OnMultiplicatorChanged(float NewMultiplicator)
+{
+	Multiplicators.Add(NewMultiplicator);
+}
+
+void UGameManagerTestListener::OnSurviveTimeChanged(float NewSurviveTime)
+{
+	SurviveTimes.Add(NewSurviveTime);
+}

@@ -1,0 +1,7 @@
+#include "InteractionTestEnemy.h"
+
+EMaskType UInteractionTestEnemy::GetEnemyType_Implementation() const
+{
+	++ColourQueries;
+	return EnemyType;
+}
