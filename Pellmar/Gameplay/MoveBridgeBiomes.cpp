@@ -75,8 +75,10 @@ namespace BridgeBiomeRules
 {
 EBridgeType RollBiome(int32 Draw)
 {
-	const uint32 Seed = static_cast<uint32>(Draw) * 196314165u + 907633515u;
-	const float InOneToTwo = std::bit_cast<float>(0x3F800000u | (Seed >> 9));
+	// One step of a linear congruential generator spreads the draw, whose high bits then become
+	// the mantissa of a float in [1, 2).
+	const uint32 Scrambled = static_cast<uint32>(Draw) * 196314165u + 907633515u;
+	const float InOneToTwo = std::bit_cast<float>(0x3F800000u | (Scrambled >> 9));
 	return static_cast<EBridgeType>(FMath::TruncToInt32((InOneToTwo - 1.0f) * 4.0f));
 }
 

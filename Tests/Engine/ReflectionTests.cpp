@@ -158,6 +158,8 @@ TEST(ReflectionLookupTest, BadNamesGiveNullNeverACrash)
 	EXPECT_EQ(FindObject<UClass>(TEXT("..")), nullptr);
 	EXPECT_EQ(FindPackage(TEXT("/Script/NoSuchPackage")), nullptr);
 	EXPECT_EQ(StaticConstructObject(nullptr), nullptr);
+	// A class that is not the requested type makes nothing rather than an object of the wrong type.
+	EXPECT_EQ(NewObject<UReflectionTestObject>(nullptr, UPackage::StaticClass()), nullptr);
 	EXPECT_EQ(NewObject<UObject>(nullptr, UInterface::StaticClass()), nullptr);
 	// The class exists, but under another type.
 	EXPECT_EQ(FindObject<UPackage>(TEXT("/Script/EngineTestsFixtures.ReflectionTestObject")), nullptr);

@@ -124,7 +124,7 @@ TEST_F(SettingsTest, AMapWithoutItsOwnGameModeUsesTheGlobalDefault)
 	EXPECT_EQ(Controller->GetPawn()->GetClass(), APawn::StaticClass());
 
 	EXPECT_FALSE(Loop.LoadMap("/Game/Tests/NoSuchMap", Error));
-	EXPECT_EQ(Error, FString("No map is registered as /Game/Tests/NoSuchMap"));
+	EXPECT_STREQ(*Error, "No map is registered as /Game/Tests/NoSuchMap");
 }
 
 struct FBadSettingsCase
@@ -161,7 +161,7 @@ TEST_F(SettingsTest, BadSettingsStopStartUpNamingFileLineAndReason)
 		FEngineLoop BadLoop;
 		FString Error;
 		EXPECT_FALSE(BadLoop.Init(FixtureFolder(Case.Folder), Error));
-		EXPECT_EQ(Error, FixtureFolder(Case.Folder) + "/" + Case.File + Case.Expected);
+		EXPECT_STREQ(*Error, *(FixtureFolder(Case.Folder) + "/" + Case.File + Case.Expected));
 		EXPECT_EQ(BadLoop.GetGameInstance(), nullptr);
 		EXPECT_EQ(BadLoop.GetWorld(), nullptr);
 	}
@@ -183,7 +183,7 @@ TEST(ConfigFileTest, MalformedTextIsRefusedWithItsLine)
 		{"an unclosed header", "\n[A\n", "Test.ini:2: malformed section header (expected [Name])"},
 		{"an empty header", "[ ]\n", "Test.ini:1: malformed section header (expected [Name])"},
 		{"a setting before any section", "; first\nKey=Value\n", "Test.ini:2: Key is set outside any [Section]"},
-		{"a key set twice", "[A]\nKey=1\n\n[B]\n[A]\nkey=2\n", "Test.ini:6: key is set twice in [A] (first on line 2)"},
+		{"a key set twice", "[A]\nKey=1\n\n[B]\n[A]\nkey=2\n", "Test.ini:6: Key is set twice in [A] (first on line 2)"},
 	};
 	for (const FParseCase& Case : Cases)
 	{
@@ -191,7 +191,7 @@ TEST(ConfigFileTest, MalformedTextIsRefusedWithItsLine)
 		FConfigFile File;
 		FString Error;
 		EXPECT_FALSE(FConfigFile::Parse("Test.ini", Case.Text, File, Error));
-		EXPECT_EQ(Error, FString(Case.Expected));
+		EXPECT_STREQ(*Error, Case.Expected);
 	}
 }
 
@@ -199,8 +199,8 @@ TEST(ConfigFileTest, SectionsKeepTheirEntriesInOrder)
 {
 	FConfigFile File;
 	FString Error;
-	ASSERT_TRUE(FConfigFile::Parse("Test.ini", "; comment\r\n\r\n[ A ]\r\n Key = Some Value \r\nEmpty=\n[B]\nOther=x=y\n[A]\nLast=1", File, Error))
-		<< *Error;
+	const TCHAR* Text = "; comment\r\n\r\n[ A ]\r\n Key = Some Value \r\nEmpty=\n[B]\nOther=x=y\n[A]\nLast=1";
+	ASSERT_TRUE(FConfigFile::Parse("Test.ini", Text, File, Error)) << *Error;
 	ASSERT_EQ(File.Sections.Num(), 2);
 	const FConfigSection& A = File.Sections[0];
 	EXPECT_EQ(A.Name, FString("A"));

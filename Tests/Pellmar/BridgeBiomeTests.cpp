@@ -335,7 +335,7 @@ TEST_F(BridgeBiomeTest, EachWrapAroundDrawsWhatTheBiomeNeedsAndPicksFromThoseDra
 		CaseBridge.ChangeBridgeMesh();
 		const int32 NextDraw = FMath::Rand();
 
-		ASSERT_EQ(CaseBridge.StaticMeshes[0], Head);
+		ASSERT_EQ(CaseBridge.StaticMeshes[0].Get(), Head);
 		EXPECT_EQ(NextDraw, Draws[Case.NumDraws]);
 		if (!Case.bHeadHasMesh)
 		{
@@ -361,15 +361,17 @@ TEST_F(BridgeBiomeTest, EachWrapAroundDrawsWhatTheBiomeNeedsAndPicksFromThoseDra
 	}
 }
 
-// Each full rotation of a one-segment bridge with MaxLoops 1 rolls: the roll's draw follows the
-// step's own, and MaxLoops is drawn again only when the biome changes.
+// Each full rotation of a one-segment bridge with MaxLoops 1, or 0 from the editor, rolls: the
+// roll's draw follows the step's own, and MaxLoops is drawn again only when the biome changes.
 TEST_F(BridgeBiomeTest, RollFollowsTheStepsDrawsAndAppliesOnlyToAHeadThatCanShowIt)
 {
 	int32 NumStays = 0;
 	int32 NumChanges = 0;
 	for (int32 Seed = 1; Seed <= 12; ++Seed)
 	{
-		for (const EBridgeType Before : RolledBiomes)
+		const int32 InitialMaxLoops = Seed % 2;
+		for (const EBridgeType Before :
+			{EBridgeType::Normal, EBridgeType::Plank, EBridgeType::City, EBridgeType::City_OneWay, EBridgeType::None})
 		{
 			for (const bool bHeadHasMesh : {true, false})
 			{
@@ -381,7 +383,7 @@ TEST_F(BridgeBiomeTest, RollFollowsTheStepsDrawsAndAppliesOnlyToAHeadThatCanShow
 				UBridgeBiomeListener* CaseListener = NewObject<UBridgeBiomeListener>(&CaseWorld.GetWorld());
 				CaseListener->Listen(CaseBridge);
 				CaseBridge.BridgeType = Before;
-				CaseBridge.MaxLoops = 1;
+				CaseBridge.MaxLoops = InitialMaxLoops;
 				const FVector FarEnd(0.0, -2400.0, 0.0);
 				AActor* Head = bHeadHasMesh ? CaseWorld.SpawnSegment(FarEnd) : CaseWorld.SpawnBareSegment(FarEnd);
 				CaseBridge.StaticMeshes = {Head};
@@ -403,7 +405,7 @@ TEST_F(BridgeBiomeTest, RollFollowsTheStepsDrawsAndAppliesOnlyToAHeadThatCanShow
 					++NumStays;
 					EXPECT_EQ(CaseBridge.NewBridgeType, Before);
 					EXPECT_EQ(CaseBridge.BridgeType, Before);
-					EXPECT_EQ(CaseBridge.MaxLoops, 1);
+					EXPECT_EQ(CaseBridge.MaxLoops, InitialMaxLoops);
 					EXPECT_FALSE(CaseBridge.bChangeBiome);
 					if (bHeadHasMesh)
 					{
@@ -456,7 +458,7 @@ TEST_F(BridgeBiomeTest, CourseOfChangesAnnouncesEachToTheSpawnerThenToThePlayerA
 		const int32 BiomeNoticesBefore = Listener->BiomeNotices.Num();
 
 		Bridge.ChangeBridgeMesh();
-		ASSERT_EQ(Bridge.StaticMeshes[0], Head);
+		ASSERT_EQ(Bridge.StaticMeshes[0].Get(), Head);
 
 		if (WrapAroundsSinceChange >= 0)
 		{

@@ -7,7 +7,6 @@
 #include "Components/StaticMeshComponent.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
-#include "TimerManager.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 

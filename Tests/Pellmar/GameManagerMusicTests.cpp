@@ -269,8 +269,8 @@ TEST_F(GameManagerMusicTest, ChangingTheMusicPlaysTheNewOneAtItsOwnTempo)
 	TestWorld.StepSeconds(1.0);
 
 	EXPECT_EQ(Manager.AudioComponent->Sound.Get(), Faster);
-	// Three beats of the first music, then 0, 0.25, ... 0.75 of the new one.
-	EXPECT_EQ(Listener->HeartBeats.Num(), 3 + 4);
+	// Three beats of the first music, then 0, 0.25, ... 1.0 of the new one.
+	EXPECT_EQ(Listener->HeartBeats.Num(), 3 + 5);
 }
 
 TEST_F(GameManagerMusicTest, WithoutASoundTheMusicGoesOn)

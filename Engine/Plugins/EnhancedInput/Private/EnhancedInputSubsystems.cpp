@@ -4,6 +4,8 @@
 #include "InputMappingContext.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <utility>
+
 namespace
 {
 bool ContextMapsKey(const UInputMappingContext* Context, const FKey& Key)
@@ -82,8 +84,7 @@ void UEnhancedInputLocalPlayerSubsystem::InjectKeyEvent(FKey Key, bool bPressed)
 void UEnhancedInputLocalPlayerSubsystem::ProcessPlayerInput(const TArray<UInputComponent*>& InputStack)
 {
 	// Taken first: a handler may inject more events, which wait for the next frame.
-	TArray<FKeyEvent> Events;
-	Events.Append(QueuedKeyEvents);
+	const TArray<FKeyEvent> Events = std::move(QueuedKeyEvents);
 	QueuedKeyEvents.Empty();
 	for (const FKeyEvent& Event : Events)
 	{

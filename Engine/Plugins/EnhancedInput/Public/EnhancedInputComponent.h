@@ -53,8 +53,6 @@ public:
 	// while these run first run at the next trigger.
 	void TriggerActionEvent(const UInputAction* Action, ETriggerEvent TriggerEvent, const FInputActionValue& Value) const;
 
-	const TArray<FEnhancedInputActionEventBinding>& GetActionEventBindings() const { return ActionEventBindings; }
-
 private:
 	TArray<FEnhancedInputActionEventBinding> ActionEventBindings;
 };

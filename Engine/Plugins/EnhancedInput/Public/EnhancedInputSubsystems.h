@@ -19,7 +19,9 @@ struct FAppliedMappingContext
 // A local player's input: the platform's key events queue here and, in the input phase of each
 // frame, fire the actions that the player's active mapping contexts map them to.
 UCLASS()
-class ENHANCEDINPUT_API UEnhancedInputLocalPlayerSubsystem : public ULocalPlayerSubsystem, public IEnhancedInputSubsystemInterface
+class ENHANCEDINPUT_API UEnhancedInputLocalPlayerSubsystem
+	: public ULocalPlayerSubsystem
+	, public IEnhancedInputSubsystemInterface
 {
 	GENERATED_BODY()
 

@@ -34,14 +34,13 @@ bool UMetaSoundOutputSubsystem::UnwatchOutput(UAudioComponent* AudioComponent, F
 	const FOnMetasoundOutputValueChanged& OnOutputValueChanged, FName AnalyzerName, FName AnalyzerOutputName)
 {
 	const TWeakObjectPtr<UAudioComponent> Component(AudioComponent);
-	return Watches.RemoveAll(
-			   [&](const FOutputWatch& Watch)
-			   {
-				   return Watch.AudioComponent == Component && Watch.OutputName == OutputName
-					   && Watch.AnalyzerName == AnalyzerName && Watch.AnalyzerOutputName == AnalyzerOutputName
-					   && Watch.OnOutputValueChanged == OnOutputValueChanged;
-			   })
-		> 0;
+	const int32 Removed = Watches.RemoveAll(
+		[&](const FOutputWatch& Watch)
+		{
+			return Watch.AudioComponent == Component && Watch.OutputName == OutputName && Watch.AnalyzerName == AnalyzerName
+				&& Watch.AnalyzerOutputName == AnalyzerOutputName && Watch.OnOutputValueChanged == OnOutputValueChanged;
+		});
+	return Removed > 0;
 }
 
 void UMetaSoundOutputSubsystem::ReportChangedOutputs()

@@ -253,11 +253,16 @@ void DestroyObjectsWithin(UObject* Outer)
 			Object->BeginDestroy();
 		}
 	}
+	// Alignments first: a doomed object may be the class of another doomed object.
+	TArray<std::align_val_t> Alignments;
 	for (UObject* Object : Doomed)
 	{
-		const std::align_val_t Alignment = ObjectAlignment(Object->GetClass()->GetNativeClass());
-		Object->~UObject();
-		::operator delete(Object, Alignment);
+		Alignments.Add(ObjectAlignment(Object->GetClass()->GetNativeClass()));
+	}
+	for (int32 Index = 0; Index < Doomed.Num(); ++Index)
+	{
+		Doomed[Index]->~UObject();
+		::operator delete(Doomed[Index], Alignments[Index]);
 	}
 }
 

@@ -40,7 +40,8 @@ void FMulticastScriptDelegate::AddEntry(UObject* Object, FName FunctionName, UFu
 			}
 		}
 	}
-	NewList->push_back(FEntry{FWeakObjectPtr(Object), FunctionName, Function});
+	FNativeFuncPtr NativeFunc = Function && !Function->HasScriptBody() ? Function->GetNativeFunc() : nullptr;
+	NewList->push_back(FEntry{FWeakObjectPtr(Object), FunctionName, Function, NativeFunc});
 	InvocationList = std::move(NewList);
 }
 
@@ -53,7 +54,14 @@ void FMulticastScriptDelegate::Invoke(void* Parms) const
 		{
 			if (UObject* Object = Entry.Object.Get())
 			{
-				Entry.Function->Invoke(Object, Parms);
+				if (Entry.NativeFunc)
+				{
+					Entry.NativeFunc(Object, Parms);
+				}
+				else
+				{
+					Entry.Function->Invoke(Object, Parms);
+				}
 			}
 		}
 	}

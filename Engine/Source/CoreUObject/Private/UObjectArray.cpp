@@ -1,12 +1,5 @@
 #include "UObject/UObjectArray.h"
 
-FUObjectArray& FUObjectArray::Get()
-{
-	// Never destroyed: objects may still be torn down by other static destructors at exit.
-	static FUObjectArray* Array = new FUObjectArray();
-	return *Array;
-}
-
 int32 FUObjectArray::AllocateIndex(UObject* Object)
 {
 	int32 Index;

@@ -9,7 +9,6 @@ struct FKey
 	FKey(FName InKeyName) : KeyName(InKeyName) {}
 	FKey(const TCHAR* InKeyName) : KeyName(InKeyName) {}
 
-	FName GetFName() const { return KeyName; }
 	bool IsValid() const { return !KeyName.IsNone(); }
 	bool operator==(const FKey& Other) const { return KeyName == Other.KeyName; }
 

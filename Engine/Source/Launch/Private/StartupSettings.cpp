@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <cstdlib>
+#include <string_view>
 
 namespace
 {
@@ -51,7 +52,8 @@ bool ResolveClass(const FConfigFile& File, const FConfigEntry& Entry, const UCla
 	return true;
 }
 
-bool ResolveMap(const FConfigFile& File, const FString& Path, int32 Line, const FString& What, FName& OutMap, FString& OutError)
+bool ResolveMap(const FConfigFile& File, const FString& Path, int32 Line, const FString& What, FName& OutMap,
+	FString& OutError)
 {
 	if (Path.IsEmpty() || !FindMap(FName(Path)))
 	{
@@ -68,7 +70,8 @@ bool UnknownSetting(const FConfigFile& File, const FConfigSection& Section, cons
 	return false;
 }
 
-bool ReadMapsSection(const FConfigFile& File, const FConfigSection& Section, FStartupSettings& Settings, FString& OutError)
+bool ReadMapsSection(const FConfigFile& File, const FConfigSection& Section, FStartupSettings& Settings,
+	FString& OutError)
 {
 	for (const FConfigEntry& Entry : Section.Entries)
 	{
@@ -97,7 +100,8 @@ bool ReadMapsSection(const FConfigFile& File, const FConfigSection& Section, FSt
 	return true;
 }
 
-bool ReadEngineSection(const FConfigFile& File, const FConfigSection& Section, FStartupSettings& Settings, FString& OutError)
+bool ReadEngineSection(const FConfigFile& File, const FConfigSection& Section, FStartupSettings& Settings,
+	FString& OutError)
 {
 	for (const FConfigEntry& Entry : Section.Entries)
 	{
@@ -110,7 +114,8 @@ bool ReadEngineSection(const FConfigFile& File, const FConfigSection& Section, F
 		const double Rate = std::strtod(Text, &End);
 		if (End == Text || *End != '\0' || !std::isfinite(Rate) || Rate <= 0.0)
 		{
-			OutError = SettingsError(File.Path, Entry.Line, "FixedFrameRate: \"" + Entry.Value + "\" is not a number of frames per second above 0");
+			OutError = SettingsError(File.Path, Entry.Line,
+				"FixedFrameRate: \"" + Entry.Value + "\" is not a number of frames per second above 0");
 			return false;
 		}
 		Settings.FixedFrameRate = static_cast<float>(Rate);
@@ -118,9 +123,11 @@ bool ReadEngineSection(const FConfigFile& File, const FConfigSection& Section, F
 	return true;
 }
 
-bool ReadWorldSettingsSection(const FConfigFile& File, const FConfigSection& Section, FStartupSettings& Settings, FString& OutError)
+bool ReadWorldSettingsSection(const FConfigFile& File, const FConfigSection& Section, FStartupSettings& Settings,
+	FString& OutError)
 {
-	const FString MapPath = Section.Name.Left(Section.Name.Len() - static_cast<int32>(WorldSettingsSuffix.size())).TrimStartAndEnd();
+	const int32 MapPathLength = Section.Name.Len() - static_cast<int32>(WorldSettingsSuffix.size());
+	const FString MapPath = Section.Name.Left(MapPathLength).TrimStartAndEnd();
 	FMapGameModeOverride Override;
 	if (!ResolveMap(File, MapPath, Section.Line, "[" + Section.Name + "]", Override.Map, OutError))
 	{

@@ -19,6 +19,8 @@ public:
 		FName FunctionName;
 		// Resolved when bound; null when the object's class has no such function.
 		UFunction* Function = nullptr;
+		// The function's native thunk, when it has no content body: a broadcast calls it directly.
+		FNativeFuncPtr NativeFunc = nullptr;
 	};
 
 	bool IsBound() const;

@@ -17,7 +17,13 @@ public:
 		int32 SerialNumber = 0;
 	};
 
-	static FUObjectArray& Get();
+	// Made on first use and never destroyed: objects may still be torn down by other static
+	// destructors at exit. Inline, because every weak pointer read goes through it.
+	static FUObjectArray& Get()
+	{
+		static FUObjectArray* Array = new FUObjectArray();
+		return *Array;
+	}
 
 	int32 AllocateIndex(UObject* Object);
 	void FreeIndex(int32 Index);

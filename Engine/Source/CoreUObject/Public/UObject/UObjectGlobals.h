@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UObject/Class.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 
@@ -44,6 +45,10 @@ template <typename T>
 T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
 {
 	UClass* ObjectClass = Class ? Class : T::StaticClass();
+	if (!ObjectClass->IsChildOf(T::StaticClass()))
+	{
+		return nullptr;
+	}
 	return static_cast<T*>(StaticConstructObject(ObjectClass, Outer, Name, Flags));
 }
 

@@ -1,6 +1,5 @@
 #include "Engine/LocalPlayer.h"
 
-#include "Engine/GameInstance.h"
 #include "Subsystems/LocalPlayerSubsystem.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
@@ -49,9 +48,4 @@ ULocalPlayerSubsystem* ULocalPlayer::FindSubsystem(const UClass* Class) const
 		}
 	}
 	return nullptr;
-}
-
-UGameInstance* ULocalPlayer::GetGameInstance() const
-{
-	return Cast<UGameInstance>(GetOuter());
 }

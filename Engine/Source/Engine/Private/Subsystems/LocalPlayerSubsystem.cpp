@@ -1,8 +1,5 @@
 #include "Subsystems/LocalPlayerSubsystem.h"
 
-#include "Engine/LocalPlayer.h"
-#include "UObject/UObjectGlobals.h"
-
 ULocalPlayerSubsystem::ULocalPlayerSubsystem() = default;
 
 ULocalPlayerSubsystem::ULocalPlayerSubsystem(const FObjectInitializer& ObjectInitializer)
@@ -11,8 +8,3 @@ ULocalPlayerSubsystem::ULocalPlayerSubsystem(const FObjectInitializer& ObjectIni
 }
 
 ULocalPlayerSubsystem::~ULocalPlayerSubsystem() = default;
-
-ULocalPlayer* ULocalPlayerSubsystem::GetOwningLocalPlayer() const
-{
-	return Cast<ULocalPlayer>(GetOuter());
-}

@@ -25,7 +25,8 @@ struct ENGINE_API FHitResult
 	// A line trace stops at the surface, so both points are the same.
 	FVector Location;
 	FVector ImpactPoint;
-	// Outward surface normal at the hit; against the trace direction when the start penetrates.
+	// Outward surface normal at the hit; when the start penetrates, against the trace direction
+	// (zero for a zero-length trace).
 	FVector Normal;
 	FVector ImpactNormal;
 	FVector TraceStart;

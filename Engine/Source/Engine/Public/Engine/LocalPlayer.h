@@ -4,7 +4,6 @@
 #include "Engine/Player.h"
 #include "LocalPlayer.generated.h"
 
-class UGameInstance;
 class ULocalPlayerSubsystem;
 
 // A player at this machine. Its subsystems (such as its input) are made when it joins the game
@@ -30,8 +29,6 @@ public:
 		return static_cast<T*>(FindSubsystem(T::StaticClass()));
 	}
 	const TArray<ULocalPlayerSubsystem*>& GetSubsystems() const { return Subsystems; }
-
-	UGameInstance* GetGameInstance() const;
 
 private:
 	ULocalPlayerSubsystem* FindSubsystem(const UClass* Class) const;

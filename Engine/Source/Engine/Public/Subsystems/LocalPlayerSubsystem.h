@@ -5,7 +5,6 @@
 #include "LocalPlayerSubsystem.generated.h"
 
 class UInputComponent;
-class ULocalPlayer;
 
 // A service that lives as long as a local player: every local player makes one of each native
 // subclass when it joins the game.
@@ -25,6 +24,4 @@ public:
 	// The input phase of each frame: the player's controller hands over the input components that
 	// its player's input reaches, the possessed pawn's first. The base uses no input.
 	virtual void ProcessPlayerInput(const TArray<UInputComponent*>& InputStack) {}
-
-	ULocalPlayer* GetOwningLocalPlayer() const;
 };
