@@ -316,10 +316,11 @@ TEST(GameManagerMusicWorldTest, WithoutTheOutputSubsystemTheMusicPlaysWithoutBea
 	Music->Tracks.Add({0.5f, EMetaSoundBeatOutput::Int32, FString()});
 
 	Manager->StartPlaySound(Music);
-	Manager->AudioComponent->GetSoundInstance()->Advance(1.0f);
-
-	EXPECT_TRUE(Manager->AudioComponent->IsPlaying());
+	ASSERT_TRUE(Manager->AudioComponent->IsPlaying());
 	EXPECT_EQ(Manager->AudioComponent->Sound.Get(), Music);
+	// Nor has it an audio device to advance the music: the test plays two beats itself.
+	Manager->AudioComponent->GetSoundInstance()->Advance(0.75f);
+
 	EXPECT_TRUE(Listener->HeartBeats.IsEmpty());
 	World->DestroyWorld();
 }
@@ -358,11 +359,11 @@ TEST_F(GameManagerMusicTest, BiomeNoticesSwitchToTheirTracks)
 		{"every one-way notice", {{EBridgeType::City_OneWay, 2}, {EBridgeType::City_OneWay, 2}}},
 		{"after a None notice", {{EBridgeType::None, INDEX_NONE}, {EBridgeType::Normal, 0}}},
 	};
+	Manager.TransitionSoundBase = TestWorld.NewSound(TEXT("Transition"));
 	for (const FBiomeCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Label);
 		Manager.LastBiome = EBridgeType::Normal;
-		Manager.TransitionSoundBase = TestWorld.NewSound(TEXT("Transition"));
 		UGameManagerParameterSound* Music = NewObject<UGameManagerParameterSound>(&TestWorld.GetWorld());
 		Manager.StartPlaySound(Music);
 		for (const FBiomeStep& Step : Case.Steps)

@@ -173,6 +173,11 @@ void* UObject::ObjectInterfaceAddress(const UClass* InterfaceClass) const
 	return ClassPrivate ? ClassPrivate->ObjectInterfaceAddress(const_cast<UObject*>(this), InterfaceClass) : nullptr;
 }
 
+bool IsChildOfClass(const UClass* Class, const UClass* Base)
+{
+	return Class && Class->IsChildOf(Base);
+}
+
 bool IsValid(const UObject* Object)
 {
 	return Object && !Object->IsGarbage();

@@ -125,7 +125,7 @@ UEnum* ConstructReflectedEnum(UPackage* Package, const TCHAR* Name, std::initial
 UPackage* ConstructReflectedPackage(const TCHAR* Name, void (*ConstructMembers)(UPackage* Package))
 {
 	UPackage* Package = CreatePackage(Name);
-	Package->PackageFlags = static_cast<EPackageFlags>(Package->PackageFlags | PKG_CompiledIn);
+	Package->PackageFlags |= PKG_CompiledIn;
 	ConstructMembers(Package);
 	return Package;
 }

@@ -2,6 +2,8 @@
 
 #include "CoreTypes.h"
 
+#include <type_traits>
+
 class UObject;
 class UClass;
 class UEnum;
@@ -42,6 +44,12 @@ public: \
 public: \
 	virtual UObject* _getUObject() const override { return const_cast<TClass*>(this); }
 
+// Bitwise operators for a flags enum, keeping its type.
+#define ENUM_CLASS_FLAGS(Enum) \
+	constexpr Enum operator|(Enum A, Enum B) { return Enum(std::underlying_type_t<Enum>(A) | std::underlying_type_t<Enum>(B)); } \
+	constexpr Enum operator&(Enum A, Enum B) { return Enum(std::underlying_type_t<Enum>(A) & std::underlying_type_t<Enum>(B)); } \
+	constexpr Enum& operator|=(Enum& A, Enum B) { return A = A | B; }
+
 // The reflected record of an enum; each reflected enum specialises it in its generated code.
 template <typename TEnum>
 UEnum* StaticEnum();
@@ -65,9 +73,7 @@ enum EClassFlags : uint32
 	CLASS_Inherit = CLASS_Config | CLASS_Transient | CLASS_NotPlaceable | CLASS_EditInlineNew
 		| CLASS_DefaultToInstanced,
 };
-constexpr EClassFlags operator|(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) | uint32(B)); }
-constexpr EClassFlags operator&(EClassFlags A, EClassFlags B) { return EClassFlags(uint32(A) & uint32(B)); }
-constexpr EClassFlags& operator|=(EClassFlags& A, EClassFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EClassFlags)
 
 enum EFunctionFlags : uint32
 {
@@ -87,9 +93,7 @@ enum EFunctionFlags : uint32
 	FUNC_Delegate = 1u << 12,
 	FUNC_MulticastDelegate = 1u << 13,
 };
-constexpr EFunctionFlags operator|(EFunctionFlags A, EFunctionFlags B) { return EFunctionFlags(uint32(A) | uint32(B)); }
-constexpr EFunctionFlags operator&(EFunctionFlags A, EFunctionFlags B) { return EFunctionFlags(uint32(A) & uint32(B)); }
-constexpr EFunctionFlags& operator|=(EFunctionFlags& A, EFunctionFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EFunctionFlags)
 
 enum EPropertyFlags : uint64
 {
@@ -113,9 +117,7 @@ enum EPropertyFlags : uint64
 	CPF_ReferenceParm = 1ull << 16,
 	CPF_ConstParm = 1ull << 17,
 };
-constexpr EPropertyFlags operator|(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) | uint64(B)); }
-constexpr EPropertyFlags operator&(EPropertyFlags A, EPropertyFlags B) { return EPropertyFlags(uint64(A) & uint64(B)); }
-constexpr EPropertyFlags& operator|=(EPropertyFlags& A, EPropertyFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EPropertyFlags)
 
 // The C++ access of a reflected member as it was declared.
 enum class EPropertyAccess : uint8
@@ -134,6 +136,4 @@ enum EObjectFlags : uint32
 	RF_Garbage = 1u << 3,
 	RF_BeginDestroyed = 1u << 4,
 };
-constexpr EObjectFlags operator|(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) | uint32(B)); }
-constexpr EObjectFlags operator&(EObjectFlags A, EObjectFlags B) { return EObjectFlags(uint32(A) & uint32(B)); }
-constexpr EObjectFlags& operator|=(EObjectFlags& A, EObjectFlags B) { return A = A | B; }
+ENUM_CLASS_FLAGS(EObjectFlags)

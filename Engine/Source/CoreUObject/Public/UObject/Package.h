@@ -8,6 +8,7 @@ enum EPackageFlags : uint32
 	// The package's contents are built into the program rather than loaded.
 	PKG_CompiledIn = 1u << 0,
 };
+ENUM_CLASS_FLAGS(EPackageFlags)
 
 // A top-level object that groups others under a path ("/Script/Pellmar").
 class COREUOBJECT_API UPackage : public UObject
@@ -17,7 +18,7 @@ public:
 	using UObject::UObject;
 
 	EPackageFlags PackageFlags = PKG_None;
-	bool HasAnyPackageFlags(EPackageFlags Flags) const { return (PackageFlags & Flags) != 0; }
+	bool HasAnyPackageFlags(EPackageFlags Flags) const { return (PackageFlags & Flags) != PKG_None; }
 
 	// The package's own members, such as the delegate signatures of a module, in order.
 	const TArray<UObject*>& GetMembers() const { return Members; }

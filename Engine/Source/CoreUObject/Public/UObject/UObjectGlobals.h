@@ -1,6 +1,5 @@
 #pragma once
 
-#include "UObject/Class.h"
 #include "UObject/Object.h"
 #include "UObject/Package.h"
 
@@ -41,11 +40,14 @@ COREUOBJECT_API UPackage* GetTransientPackage();
 COREUOBJECT_API UObject* StaticConstructObject(UClass* Class, UObject* Outer = nullptr, FName Name = NAME_None,
 	EObjectFlags Flags = RF_NoFlags);
 
+// Class->IsChildOf(Base), for code that sees UClass only forward-declared.
+COREUOBJECT_API bool IsChildOfClass(const UClass* Class, const UClass* Base);
+
 template <typename T>
 T* NewObject(UObject* Outer = nullptr, UClass* Class = nullptr, FName Name = NAME_None, EObjectFlags Flags = RF_NoFlags)
 {
 	UClass* ObjectClass = Class ? Class : T::StaticClass();
-	if (!ObjectClass->IsChildOf(T::StaticClass()))
+	if (!IsChildOfClass(ObjectClass, T::StaticClass()))
 	{
 		return nullptr;
 	}
