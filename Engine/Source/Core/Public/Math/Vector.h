@@ -40,7 +40,7 @@ struct FVector
 	constexpr FVector operator/(double Scale) const { return FVector(X / Scale, Y / Scale, Z / Scale); }
 	constexpr FVector operator-() const { return FVector(-X, -Y, -Z); }
 
-	// Dot and cross product, as the engine spells them.
+	// Dot and cross product as operators.
 	constexpr double operator|(const FVector& V) const { return X * V.X + Y * V.Y + Z * V.Z; }
 	constexpr FVector operator^(const FVector& V) const
 	{

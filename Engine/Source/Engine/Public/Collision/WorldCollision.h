@@ -17,6 +17,5 @@ ENGINE_API bool WorldLineTraceByChannel(const UWorld* World, FHitResult& OutHit,
 	const FCollisionResponseParams& ResponseParams = FCollisionResponseParams());
 
 // Trace types and collision channels correspond one to one: channel N is TraceTypeQuery(N+1).
-// (The engine spells this UEngineTypes::ConvertToTraceType.)
 ENGINE_API ETraceTypeQuery CollisionChannelToTraceType(ECollisionChannel Channel);
 ENGINE_API ECollisionChannel TraceTypeToCollisionChannel(ETraceTypeQuery TraceType);
