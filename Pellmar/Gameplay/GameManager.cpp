@@ -6,7 +6,6 @@
 #include "Engine/World.h"
 #include "Kismet/GameplayStatics.h"
 #include "MetasoundOutputSubsystem.h"
-#include "Sound/SoundBase.h"
 
 #include <cmath>
 #include <limits>
