@@ -10,33 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include "EngineTestHelpers.h"
+
 #include <ostream>
 
-static void PrintTo(const FVector& V, std::ostream* Os)
-{
-	char Buffer[128];
-	std::snprintf(Buffer, sizeof(Buffer), "(%.17g, %.17g, %.17g)", V.X, V.Y, V.Z);
-	*Os << Buffer;
-}
 
-static void PrintTo(const FRotator& R, std::ostream* Os)
-{
-	char Buffer[128];
-	std::snprintf(Buffer, sizeof(Buffer), "(P=%.17g, Y=%.17g, R=%.17g)", R.Pitch, R.Yaw, R.Roll);
-	*Os << Buffer;
-}
 
 namespace
 {
 constexpr double PlacementTolerance = 1e-9;
-
-void ExpectVectorNear(const FVector& Actual, const FVector& Expected)
-{
-	EXPECT_NEAR(Actual.X, Expected.X, PlacementTolerance);
-	EXPECT_NEAR(Actual.Y, Expected.Y, PlacementTolerance);
-	EXPECT_NEAR(Actual.Z, Expected.Z, PlacementTolerance);
-}
 
 class ActorTest : public testing::Test
 {
@@ -297,17 +279,17 @@ TEST_F(ActorTest, ActorWithoutRootStaysAtTheOrigin)
 TEST_F(ActorTest, AttachedChildFollowsItsParent)
 {
 	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
-	ExpectVectorNear(Actor->Child->GetComponentLocation(), ATestSceneActor::ChildOffset);
+	ExpectVectorNear(Actor->Child->GetComponentLocation(), ATestSceneActor::ChildOffset, PlacementTolerance);
 
 	Actor->SetActorLocation(FVector(100.0, 0.0, 0.0));
 	Actor->SetActorRotation(FRotator(0.0, 90.0, 0.0));
 	Actor->SetActorScale3D(FVector(2.0));
 
 	// The offset (10, 0, 5), doubled and turned a quarter towards +Y, from (100, 0, 0).
-	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(100.0, 20.0, 10.0));
+	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(100.0, 20.0, 10.0), PlacementTolerance);
 	EXPECT_TRUE(Actor->Child->GetComponentRotation().Equals(FRotator(0.0, 90.0, 0.0), 1e-9));
-	ExpectVectorNear(Actor->Child->GetComponentScale(), FVector(2.0));
-	ExpectVectorNear(Actor->Child->GetForwardVector(), FVector(0.0, 1.0, 0.0));
+	ExpectVectorNear(Actor->Child->GetComponentScale(), FVector(2.0), PlacementTolerance);
+	ExpectVectorNear(Actor->Child->GetForwardVector(), FVector(0.0, 1.0, 0.0), PlacementTolerance);
 	EXPECT_EQ(Actor->Child->GetRelativeLocation(), ATestSceneActor::ChildOffset);
 }
 
@@ -320,13 +302,13 @@ TEST_F(ActorTest, ChildPlacedInWorldSpaceKeepsItsPlaceUnderTheParent)
 	Actor->Child->SetWorldLocationAndRotation(FVector(100.0, 50.0, 0.0), FRotator(0.0, 180.0, 0.0));
 	Actor->Child->SetWorldScale3D(FVector(3.0));
 
-	ExpectVectorNear(Actor->Child->GetRelativeLocation(), FVector(50.0, 0.0, 0.0));
+	ExpectVectorNear(Actor->Child->GetRelativeLocation(), FVector(50.0, 0.0, 0.0), PlacementTolerance);
 	EXPECT_TRUE(Actor->Child->GetRelativeRotation().Equals(FRotator(0.0, 90.0, 0.0), 1e-9));
-	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(100.0, 50.0, 0.0));
-	ExpectVectorNear(Actor->Child->GetComponentScale(), FVector(3.0));
+	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(100.0, 50.0, 0.0), PlacementTolerance);
+	ExpectVectorNear(Actor->Child->GetComponentScale(), FVector(3.0), PlacementTolerance);
 
 	Actor->SetActorLocation(FVector(0.0, 0.0, 0.0));
-	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(0.0, 50.0, 0.0));
+	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(0.0, 50.0, 0.0), PlacementTolerance);
 }
 
 TEST_F(ActorTest, AttachmentRefusesLoopsAndMovesBetweenParents)

@@ -12,19 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "EngineTestHelpers.h"
+
 #include <functional>
 #include <ostream>
 
 namespace
 {
 constexpr double HitTolerance = 1e-4;
-
-void ExpectVectorNear(const FVector& Actual, const FVector& Expected)
-{
-	EXPECT_NEAR(Actual.X, Expected.X, HitTolerance);
-	EXPECT_NEAR(Actual.Y, Expected.Y, HitTolerance);
-	EXPECT_NEAR(Actual.Z, Expected.Z, HitTolerance);
-}
 
 using FShapeMaker = std::function<UPrimitiveComponent*(AActor* Owner)>;
 
@@ -135,8 +130,8 @@ TEST_P(CollisionShapeTest, SegmentMeetsTheShapeWhereGeometrySays)
 
 	ASSERT_EQ(bHit, Case.bHit);
 	EXPECT_EQ(Hit.bBlockingHit, Case.bHit);
-	ExpectVectorNear(Hit.TraceStart, Case.Start);
-	ExpectVectorNear(Hit.TraceEnd, Case.End);
+	ExpectVectorNear(Hit.TraceStart, Case.Start, HitTolerance);
+	ExpectVectorNear(Hit.TraceEnd, Case.End, HitTolerance);
 	if (!Case.bHit)
 	{
 		EXPECT_EQ(HitResultActor(Hit), nullptr);
@@ -146,10 +141,10 @@ TEST_P(CollisionShapeTest, SegmentMeetsTheShapeWhereGeometrySays)
 	const FVector Expected = Length > 0.0 ? Case.Start + (Case.End - Case.Start) * (Case.Distance / Length) : Case.Start;
 	EXPECT_NEAR(Hit.Distance, Case.Distance, HitTolerance);
 	EXPECT_NEAR(Hit.Time, Length > 0.0 ? Case.Distance / Length : 0.0, HitTolerance);
-	ExpectVectorNear(Hit.Location, Expected);
-	ExpectVectorNear(Hit.ImpactPoint, Expected);
-	ExpectVectorNear(Hit.Normal, Case.Normal);
-	ExpectVectorNear(Hit.ImpactNormal, Case.Normal);
+	ExpectVectorNear(Hit.Location, Expected, HitTolerance);
+	ExpectVectorNear(Hit.ImpactPoint, Expected, HitTolerance);
+	ExpectVectorNear(Hit.Normal, Case.Normal, HitTolerance);
+	ExpectVectorNear(Hit.ImpactNormal, Case.Normal, HitTolerance);
 	EXPECT_EQ(Hit.bStartPenetrating, Case.bStartPenetrating);
 	EXPECT_EQ(HitResultActor(Hit), Shape->GetOwner());
 	EXPECT_EQ(HitResultComponent(Hit), Shape);

@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "EngineTestHelpers.h"
+
 #include "CoreMinimal.h"
 
 #include <cstdio>
 #include <ostream>
 
-// Printers for failure messages with every digit, so exact-comparison failures are readable. Static
-// at global scope: GoogleTest finds them by argument-dependent lookup.
-static void PrintTo(const FVector& V, std::ostream* Os)
-{
-	char Buffer[128];
-	std::snprintf(Buffer, sizeof(Buffer), "(%.17g, %.17g, %.17g)", V.X, V.Y, V.Z);
-	*Os << Buffer;
-}
 
-static void PrintTo(const FRotator& R, std::ostream* Os)
-{
-	char Buffer[128];
-	std::snprintf(Buffer, sizeof(Buffer), "(P=%.17g, Y=%.17g, R=%.17g)", R.Pitch, R.Yaw, R.Roll);
-	*Os << Buffer;
-}
 
 static void PrintTo(const FQuat& Q, std::ostream* Os)
 {
@@ -31,13 +19,6 @@ static void PrintTo(const FQuat& Q, std::ostream* Os)
 namespace
 {
 constexpr double RotationTolerance = 1e-12;
-
-void ExpectVectorNear(const FVector& Actual, const FVector& Expected, double Tolerance = RotationTolerance)
-{
-	EXPECT_NEAR(Actual.X, Expected.X, Tolerance);
-	EXPECT_NEAR(Actual.Y, Expected.Y, Tolerance);
-	EXPECT_NEAR(Actual.Z, Expected.Z, Tolerance);
-}
 
 // Built from axis and angle, independently of the rotator conversion.
 FQuat YawQuat(double Degrees)
@@ -496,7 +477,7 @@ TEST(FVectorTest, SafeNormal)
 	for (const FNormalCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		ExpectVectorNear(Case.Input.GetSafeNormal(Case.Tolerance), Case.Expected);
+		ExpectVectorNear(Case.Input.GetSafeNormal(Case.Tolerance), Case.Expected, RotationTolerance);
 	}
 }
 
@@ -581,10 +562,10 @@ TEST(FRotatorTest, RotateAndUnrotate)
 	for (const FRotateCase& Case : RotateCases)
 	{
 		SCOPED_TRACE(Case.Name);
-		ExpectVectorNear(Case.Rotation.RotateVector(Case.Input), Case.Expected);
-		ExpectVectorNear(Case.Rotation.Quaternion().RotateVector(Case.Input), Case.Expected);
-		ExpectVectorNear(Case.Rotation.UnrotateVector(Case.Expected), Case.Input);
-		ExpectVectorNear(Case.Rotation.Quaternion().UnrotateVector(Case.Expected), Case.Input);
+		ExpectVectorNear(Case.Rotation.RotateVector(Case.Input), Case.Expected, RotationTolerance);
+		ExpectVectorNear(Case.Rotation.Quaternion().RotateVector(Case.Input), Case.Expected, RotationTolerance);
+		ExpectVectorNear(Case.Rotation.UnrotateVector(Case.Expected), Case.Input, RotationTolerance);
+		ExpectVectorNear(Case.Rotation.Quaternion().UnrotateVector(Case.Expected), Case.Input, RotationTolerance);
 	}
 }
 
@@ -599,12 +580,12 @@ const FRotator SampleRotators[] = {
 
 TEST(FRotatorTest, VectorIsTheRotatedForwardAxis)
 {
-	ExpectVectorNear(FRotator(0.0, 90.0, 0.0).Vector(), FVector(0.0, 1.0, 0.0));
-	ExpectVectorNear(FRotator(-90.0, 0.0, 0.0).Vector(), FVector(0.0, 0.0, -1.0));
+	ExpectVectorNear(FRotator(0.0, 90.0, 0.0).Vector(), FVector(0.0, 1.0, 0.0), RotationTolerance);
+	ExpectVectorNear(FRotator(-90.0, 0.0, 0.0).Vector(), FVector(0.0, 0.0, -1.0), RotationTolerance);
 	for (const FRotator& Rotator : SampleRotators)
 	{
 		SCOPED_TRACE(testing::PrintToString(Rotator));
-		ExpectVectorNear(Rotator.Vector(), Rotator.RotateVector(FVector(1.0, 0.0, 0.0)));
+		ExpectVectorNear(Rotator.Vector(), Rotator.RotateVector(FVector(1.0, 0.0, 0.0)), RotationTolerance);
 	}
 }
 
@@ -693,9 +674,9 @@ TEST(FQuatTest, ProductAppliesTheRightOperandFirst)
 	const FQuat Yaw90(FRotator(0.0, 90.0, 0.0));
 	const FQuat Pitch90(FRotator(90.0, 0.0, 0.0));
 	// Pitch lifts X to Z, then yaw leaves Z alone.
-	ExpectVectorNear((Yaw90 * Pitch90).RotateVector(FVector(1.0, 0.0, 0.0)), FVector(0.0, 0.0, 1.0));
+	ExpectVectorNear((Yaw90 * Pitch90).RotateVector(FVector(1.0, 0.0, 0.0)), FVector(0.0, 0.0, 1.0), RotationTolerance);
 	// Yaw turns X to Y, then pitch (about Y) leaves Y alone.
-	ExpectVectorNear((Pitch90 * Yaw90).RotateVector(FVector(1.0, 0.0, 0.0)), FVector(0.0, 1.0, 0.0));
+	ExpectVectorNear((Pitch90 * Yaw90).RotateVector(FVector(1.0, 0.0, 0.0)), FVector(0.0, 1.0, 0.0), RotationTolerance);
 }
 
 TEST(FQuatTest, InverseUndoesTheRotation)
@@ -703,9 +684,9 @@ TEST(FQuatTest, InverseUndoesTheRotation)
 	const FQuat Q(FRotator(25.0, -70.0, 140.0));
 	const FVector V(3.0, -1.0, 2.0);
 	EXPECT_TRUE((Q * Q.Inverse()).Equals(FQuat::Identity, RotationTolerance));
-	ExpectVectorNear(Q.Inverse().RotateVector(Q.RotateVector(V)), V);
-	ExpectVectorNear(Q.UnrotateVector(Q.RotateVector(V)), V);
-	ExpectVectorNear(Q.Inverse().RotateVector(V), Q.UnrotateVector(V));
+	ExpectVectorNear(Q.Inverse().RotateVector(Q.RotateVector(V)), V, RotationTolerance);
+	ExpectVectorNear(Q.UnrotateVector(Q.RotateVector(V)), V, RotationTolerance);
+	ExpectVectorNear(Q.Inverse().RotateVector(V), Q.UnrotateVector(V), RotationTolerance);
 }
 
 TEST(FQuatTest, DefaultIsIdentity)
@@ -780,10 +761,10 @@ TEST(FTransformTest, TransformPositionWithMirrorScale)
 	// Scale (1, -1, 1) mirrors Y before the rotation; the translation is added last.
 	const FTransform Mirror(FRotator(0.0, 90.0, 0.0), FVector(10.0, 0.0, 0.0), FVector(1.0, -1.0, 1.0));
 	const FVector P(1.0, 2.0, 3.0);
-	ExpectVectorNear(Mirror.TransformPosition(P), FVector(12.0, 1.0, 3.0));
-	ExpectVectorNear(Mirror.TransformVector(P), FVector(2.0, 1.0, 3.0));
-	ExpectVectorNear(Mirror.InverseTransformPosition(FVector(12.0, 1.0, 3.0)), P);
-	ExpectVectorNear(Mirror.InverseTransformVector(FVector(2.0, 1.0, 3.0)), P);
+	ExpectVectorNear(Mirror.TransformPosition(P), FVector(12.0, 1.0, 3.0), RotationTolerance);
+	ExpectVectorNear(Mirror.TransformVector(P), FVector(2.0, 1.0, 3.0), RotationTolerance);
+	ExpectVectorNear(Mirror.InverseTransformPosition(FVector(12.0, 1.0, 3.0)), P, RotationTolerance);
+	ExpectVectorNear(Mirror.InverseTransformVector(FVector(2.0, 1.0, 3.0)), P, RotationTolerance);
 }
 
 TEST(FTransformTest, InverseOfAFlattenedAxisIsZero)
@@ -799,12 +780,12 @@ TEST(FTransformTest, CompositionAppliesTheLeftOperandFirst)
 
 	// Child in the parent's space: the child's offset is scaled and rotated by the parent.
 	const FTransform World = Child * Parent;
-	ExpectVectorNear(World.GetScale3D(), FVector(2.0, -2.0, 2.0));
+	ExpectVectorNear(World.GetScale3D(), FVector(2.0, -2.0, 2.0), RotationTolerance);
 	EXPECT_TRUE(World.GetRotation().Equals(FQuat(FRotator(0.0, 180.0, 0.0)), RotationTolerance));
-	ExpectVectorNear(World.GetTranslation(), FVector(12.0, 21.0, 33.0));
+	ExpectVectorNear(World.GetTranslation(), FVector(12.0, 21.0, 33.0), RotationTolerance);
 
 	const FTransform Swapped = Parent * Child;
-	ExpectVectorNear(Swapped.GetTranslation(), FVector(-39.0, 22.0, 63.0));
+	ExpectVectorNear(Swapped.GetTranslation(), FVector(-39.0, 22.0, 63.0), RotationTolerance);
 }
 
 TEST(FTransformTest, CompositionMatchesApplyingBothWithUniformScale)
