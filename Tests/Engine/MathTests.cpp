@@ -1,13 +1,10 @@
-#include <gtest/gtest.h>
-
+#include "CoreMinimal.h"
 #include "EngineTestHelpers.h"
 
-#include "CoreMinimal.h"
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <ostream>
-
-
 
 static void PrintTo(const FQuat& Q, std::ostream* Os)
 {
