@@ -145,7 +145,8 @@ TEST_F(SettingsTest, BadSettingsStopStartUpNamingFileLineAndReason)
 			":3: GlobalDefaultGameMode: /Script/EngineTestsFixtures.FrameworkTestAbstractGameMode is abstract"},
 		{"UnknownMap", "DefaultEngine.ini", ":2: GameDefaultMap: unknown map \"/Game/Maps/Nowhere\""},
 		{"UnknownMapOverride", "DefaultEngine.ini", ":4: [/Game/Maps/Nowhere WorldSettings]: unknown map \"/Game/Maps/Nowhere\""},
-		{"MissingDefaultMap", "DefaultEngine.ini", ": GameDefaultMap is not set in [/Script/EngineSettings.GameMapsSettings]"},
+		{"MissingDefaultMap", "DefaultEngine.ini", ":1: GameDefaultMap is not set in [/Script/EngineSettings.GameMapsSettings]"},
+		{"NoMapsSection", "DefaultEngine.ini", ": GameDefaultMap is not set in [/Script/EngineSettings.GameMapsSettings]"},
 		{"UnknownSetting", "DefaultEngine.ini", ":2: unknown setting GameDefaultMapp in [/Script/EngineSettings.GameMapsSettings]"},
 		{"UnknownSection", "DefaultEngine.ini", ":4: unknown section [/Script/Engine.RendererSettings]"},
 		{"BadFrameRate", "DefaultEngine.ini", ":5: FixedFrameRate: \"0\" is not a number of frames per second above 0"},
@@ -165,6 +166,24 @@ TEST_F(SettingsTest, BadSettingsStopStartUpNamingFileLineAndReason)
 		EXPECT_EQ(BadLoop.GetGameInstance(), nullptr);
 		EXPECT_EQ(BadLoop.GetWorld(), nullptr);
 	}
+}
+
+// Whichever constructor a game mode class runs, it starts with the engine's classes; the fixture
+// declares none, so it runs the base's default constructor.
+TEST(GameModeBaseTest, EveryGameModeStartsWithTheEngineClasses)
+{
+	UWorld* World = UWorld::CreateWorld("GameModeBaseTest");
+	for (UClass* Class : {AGameModeBase::StaticClass(), AFrameworkTestGameMode::StaticClass()})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		const AGameModeBase* GameMode = World->SpawnActor<AGameModeBase>(Class);
+		ASSERT_NE(GameMode, nullptr);
+		EXPECT_EQ(GameMode->GameStateClass.Get(), AGameStateBase::StaticClass());
+		EXPECT_EQ(GameMode->PlayerStateClass.Get(), APlayerState::StaticClass());
+		EXPECT_EQ(GameMode->PlayerControllerClass.Get(), APlayerController::StaticClass());
+		EXPECT_EQ(GameMode->DefaultPawnClass.Get(), APawn::StaticClass());
+	}
+	World->DestroyWorld();
 }
 
 struct FParseCase
@@ -214,5 +233,17 @@ TEST(ConfigFileTest, SectionsKeepTheirEntriesInOrder)
 	EXPECT_EQ(A.Entries[2].Line, 9);
 	ASSERT_EQ(File.Sections[1].Entries.Num(), 1);
 	EXPECT_EQ(File.Sections[1].Entries[0].Value, FString("x=y"));
+}
+
+TEST(ConfigFileTest, AByteOrderMarkBeforeTheFirstLineIsSkipped)
+{
+	FConfigFile File;
+	FString Error;
+	ASSERT_TRUE(FConfigFile::Parse("Test.ini", "\xEF\xBB\xBF[A]\nKey=1\n", File, Error)) << *Error;
+	ASSERT_EQ(File.Sections.Num(), 1);
+	EXPECT_EQ(File.Sections[0].Name, FString("A"));
+	EXPECT_EQ(File.Sections[0].Line, 1);
+	ASSERT_EQ(File.Sections[0].Entries.Num(), 1);
+	EXPECT_EQ(File.Sections[0].Entries[0].Line, 2);
 }
 }

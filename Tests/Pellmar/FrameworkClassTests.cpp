@@ -2,12 +2,14 @@
 #include "Components/InputComponent.h"
 #include "EnhancedInputComponent.h"
 #include "Engine/GameInstance.h"
+#include "Engine/LocalPlayer.h"
 #include "Engine/MapRegistry.h"
 #include "Engine/World.h"
 #include "Framework/CustomPlayerController_InGame.h"
 #include "Framework/CustomPlayerController_MainMenu.h"
 #include "Framework/MasterUI.h"
 #include "Framework/VyrGameInstance.h"
+#include "Framework/VyrGameMode.h"
 #include "Framework/VyrGameMode_IG.h"
 #include "Framework/VyrGameMode_MM.h"
 #include "Framework/VyrGameState_IG.h"
@@ -120,6 +122,30 @@ TEST(FrameworkClassTest, EachClassMakesObjectsOfItsEngineBase)
 	// The engine's widget base is abstract; the game's is not.
 	EXPECT_EQ(NewObject<UUserWidget>(), nullptr);
 	EXPECT_NE(NewObject<UMasterUI>(), nullptr);
+}
+
+// Without settings, a game mode of the game's makes exactly what the engine's base makes.
+TEST(FrameworkClassTest, GameModesMakeTheEngineBasesObjects)
+{
+	ULocalPlayer* LocalPlayer = NewObject<UGameInstance>()->CreateLocalPlayer();
+	for (UClass* Class : {AVyrGameMode::StaticClass(), AVyrGameMode_IG::StaticClass(), AVyrGameMode_MM::StaticClass()})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		UWorld* World = UWorld::CreateWorld("FrameworkGameModeTest");
+		AGameModeBase* GameMode = World->SpawnActor<AGameModeBase>(Class);
+		ASSERT_NE(GameMode, nullptr);
+		GameMode->InitGameState();
+		ASSERT_NE(GameMode->GameState, nullptr);
+		EXPECT_EQ(GameMode->GameState->GetClass(), AGameStateBase::StaticClass());
+		const APlayerController* Controller = GameMode->LoginLocalPlayer(LocalPlayer, 0);
+		ASSERT_NE(Controller, nullptr);
+		EXPECT_EQ(Controller->GetClass(), APlayerController::StaticClass());
+		ASSERT_NE(Controller->PlayerState, nullptr);
+		EXPECT_EQ(Controller->PlayerState->GetClass(), APlayerState::StaticClass());
+		ASSERT_NE(Controller->GetPawn(), nullptr);
+		EXPECT_EQ(Controller->GetPawn()->GetClass(), APawn::StaticClass());
+		World->DestroyWorld();
+	}
 }
 
 FString ProjectSettingsFolder()

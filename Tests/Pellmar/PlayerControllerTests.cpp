@@ -67,11 +67,19 @@ protected:
 
 TEST_F(PlayerControllerTest, WithoutAMappingContextOnlyTheBaseSetUpRuns)
 {
-	ACustomPlayerController* Controller = SpawnController(ACustomPlayerController_InGame::StaticClass(), LocalPlayer, nullptr);
-	Controller->InitControllerInputComponent();
-	ASSERT_NE(Controller->InputComponent, nullptr);
-	EXPECT_TRUE(Controller->InputComponent->IsA<UEnhancedInputComponent>());
-	EXPECT_TRUE(Input->GetAppliedMappingContexts().IsEmpty());
+	for (UClass* Class : {ACustomPlayerController_InGame::StaticClass(), ACustomPlayerController_MainMenu::StaticClass(),
+			 ACustomPlayerController::StaticClass()})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		// The property starts null: only content sets it.
+		ACustomPlayerController* Controller = World->SpawnActor<ACustomPlayerController>(Class);
+		Controller->SetPlayer(LocalPlayer);
+		EXPECT_EQ(Controller->DefaultMappingContext.Get(), nullptr);
+		Controller->InitControllerInputComponent();
+		ASSERT_NE(Controller->InputComponent, nullptr);
+		EXPECT_TRUE(Controller->InputComponent->IsA<UEnhancedInputComponent>());
+		EXPECT_TRUE(Input->GetAppliedMappingContexts().IsEmpty());
+	}
 }
 
 struct FNoLocalInputCase

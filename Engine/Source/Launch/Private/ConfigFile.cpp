@@ -8,6 +8,8 @@
 
 namespace
 {
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view Trim(std::string_view Text)
 {
 	const size_t First = Text.find_first_not_of(" \t\r");
@@ -58,7 +60,13 @@ bool FConfigFile::Parse(const FString& InPath, const FString& Text, FConfigFile&
 	FConfigFile File;
 	File.Path = InPath;
 	int32 SectionIndex = INDEX_NONE;
-	std::istringstream Lines(Text.ToStdString());
+	std::string Contents = Text.ToStdString();
+	// Editors on Windows may start a UTF-8 file with a byte order mark.
+	if (Contents.starts_with(Utf8ByteOrderMark))
+	{
+		Contents.erase(0, Utf8ByteOrderMark.size());
+	}
+	std::istringstream Lines(Contents);
 	std::string RawLine;
 	for (int32 LineNumber = 1; std::getline(Lines, RawLine); ++LineNumber)
 	{

@@ -176,7 +176,13 @@ bool ReadEngineFile(const FConfigFile& File, FStartupSettings& Settings, FString
 	}
 	if (Settings.GameDefaultMap.IsNone())
 	{
-		OutError = SettingsError(File.Path, 0, FString("GameDefaultMap is not set in [") + MapsSection + "]");
+		// At the section that lacks it, or at the file when the section is missing too.
+		int32 MapsLine = 0;
+		for (const FConfigSection& Section : File.Sections)
+		{
+			MapsLine = Section.Name == MapsSection ? Section.Line : MapsLine;
+		}
+		OutError = SettingsError(File.Path, MapsLine, FString("GameDefaultMap is not set in [") + MapsSection + "]");
 		return false;
 	}
 	return true;

@@ -20,8 +20,8 @@ struct FConfigSection
 };
 
 // A settings file in the engine's INI style: [Section] headers, Key=Value lines, ';' comments and
-// blank lines. Keys are letters, digits and underscores; a key set twice in a section is an error,
-// as is anything else on a line.
+// blank lines, after an optional UTF-8 byte order mark. Keys are letters, digits and underscores; a
+// key set twice in a section is an error, as is anything else on a line.
 struct LAUNCH_API FConfigFile
 {
 	// Where the text came from, for messages.

@@ -12,10 +12,6 @@ AGameModeBase::AGameModeBase() = default;
 
 AGameModeBase::AGameModeBase(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
-	, GameStateClass(AGameStateBase::StaticClass())
-	, PlayerStateClass(APlayerState::StaticClass())
-	, PlayerControllerClass(APlayerController::StaticClass())
-	, DefaultPawnClass(APawn::StaticClass())
 {
 }
 

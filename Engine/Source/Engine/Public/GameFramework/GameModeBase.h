@@ -23,18 +23,20 @@ public:
 	explicit AGameModeBase(const FObjectInitializer& ObjectInitializer);
 	virtual ~AGameModeBase() override;
 
+	// The engine's own classes until the settings or a subclass choose others, whichever
+	// constructor a subclass calls.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	TSubclassOf<AGameStateBase> GameStateClass;
+	TSubclassOf<AGameStateBase> GameStateClass = AGameStateBase::StaticClass();
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	TSubclassOf<APlayerState> PlayerStateClass;
+	TSubclassOf<APlayerState> PlayerStateClass = APlayerState::StaticClass();
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	TSubclassOf<APlayerController> PlayerControllerClass;
+	TSubclassOf<APlayerController> PlayerControllerClass = APlayerController::StaticClass();
 
 	// None leaves a player without a pawn unless the level marks one for them.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
-	TSubclassOf<APawn> DefaultPawnClass;
+	TSubclassOf<APawn> DefaultPawnClass = APawn::StaticClass();
 
 	// Spawns the game state, once.
 	void InitGameState();
