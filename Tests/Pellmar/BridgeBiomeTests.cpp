@@ -224,6 +224,11 @@ TEST_F(BridgeBiomeTest, PerStepPicksAndTheNextMaxLoopsFollowTheirDrawFormulas)
 		{21844, 3, 1},
 		{21845, 3, 2},
 		{32767, 3, 2},
+		// Long lists, where the product taken in single precision from left to right picks
+		// another entry than the unit draw times the count, or than the exact quotient.
+		{6727, 151, 31},
+		{30653, 589, 550},
+		{31887, 633, 616},
 	};
 	for (const FUniformCase& Case : UniformCases)
 	{

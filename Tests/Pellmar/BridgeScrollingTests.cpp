@@ -7,6 +7,7 @@
 #include "Components/StaticMeshComponent.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
+#include "TimerManager.h"
 #include "UObject/Class.h"
 #include "UObject/UnrealType.h"
 
@@ -137,6 +138,7 @@ TEST_F(BridgeScrollingTest, ContentSeesTheMembersAndFunctionsItIsGiven)
 		{"OnBiomeChangeSpawn", CPF_BlueprintAssignable, EPropertyAccess::Public},
 	};
 	const UClass* Class = AMoveBridge::StaticClass();
+	EXPECT_EQ(Class->GetConfigName(), FName("Engine"));
 	const auto& Own = Class->GetOwnProperties();
 	ASSERT_EQ(Own.size(), std::size(Properties));
 	for (size_t Index = 0; Index < Own.size(); ++Index)
@@ -174,6 +176,44 @@ TEST_F(BridgeScrollingTest, ContentSeesTheMembersAndFunctionsItIsGiven)
 		EXPECT_TRUE(Function->HasAnyFunctionFlags(Case.Access));
 		EXPECT_FALSE(Function->HasAnyFunctionFlags(FUNC_BlueprintPure | FUNC_Const | FUNC_BlueprintEvent));
 	}
+}
+
+// Every start of a step, from the run's start, from a script or at the end of the last step, sets
+// the conveyor's timer anew: bound to the bridge, looping every 0.01 s, first call at the next update.
+TEST_F(BridgeScrollingTest, EachStepStartsALoopingTimerOfAHundredthOfASecondDueAtTheNextUpdate)
+{
+	TestWorld.LaySegments(3, 500.0);
+	Bridge.BackGroundDecorMeshes = {
+		TestWorld.SpawnSegment(FVector(0.0, 2000.0, 0.0)), TestWorld.SpawnSegment(FVector(0.0, 1900.0, 0.0))};
+	FTimerManager& Timers = TestWorld.GetWorld().WorldTimerManagerAccessor();
+	const auto ExpectFreshTimer = [&Timers, this](const FTimerHandle& Handle)
+	{
+		const FTimerData* Timer = Timers.FindTimerByHandle(Handle);
+		ASSERT_NE(Timer, nullptr);
+		EXPECT_EQ(Timer->Rate, 0.01f);
+		EXPECT_TRUE(Timer->bLoop);
+		EXPECT_EQ(Timer->Object.Get(), &Bridge);
+		EXPECT_EQ(Timers.GetTimerRemaining(Handle), 0.f);
+	};
+
+	Bridge.CustomBeginPlay();
+	ExpectFreshTimer(Bridge.BridgeTimerHandle);
+	ExpectFreshTimer(Bridge.DecorTimerHandle);
+
+	TestWorld.StepFrames(5);
+	const FTimerHandle Running = Bridge.BridgeTimerHandle;
+	EXPECT_GT(Timers.GetTimerRemaining(Running), 0.f);
+	Bridge.MoveBridgeMeshes();
+	Bridge.MoveDecorBridgeMeshes();
+	EXPECT_NE(Bridge.BridgeTimerHandle, Running);
+	EXPECT_EQ(Timers.FindTimerByHandle(Running), nullptr);
+	ExpectFreshTimer(Bridge.BridgeTimerHandle);
+	ExpectFreshTimer(Bridge.DecorTimerHandle);
+
+	ASSERT_TRUE(TestWorld.RunUntilSegmentTargetsChange());
+	ExpectFreshTimer(Bridge.BridgeTimerHandle);
+	ASSERT_TRUE(TestWorld.RunUntilFrontChanges(Bridge.BackGroundDecorMeshes));
+	ExpectFreshTimer(Bridge.DecorTimerHandle);
 }
 
 TEST_F(BridgeScrollingTest, StandardLayoutSendsTheFrontSegmentBackEveryStepAndKeepsTheSpacing)
