@@ -37,7 +37,7 @@ public:
 	UFUNCTION(BlueprintCallable)
 	void StartPlaySound(USoundBase* SoundToPlay);
 
-	// The watch callback: an integer output beats on every change, a string one when it reads "M".
+	// The watch callback: an integer output beats on every change, a string one when it reads "M" or "m".
 	UFUNCTION(BlueprintCallable)
 	void OnAudioValueChanged(FName OutputName, const FMetaSoundOutput& OutputValue);
 

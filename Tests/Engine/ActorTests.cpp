@@ -14,8 +14,6 @@
 
 #include <ostream>
 
-
-
 namespace
 {
 constexpr double PlacementTolerance = 1e-9;
@@ -309,6 +307,18 @@ TEST_F(ActorTest, ChildPlacedInWorldSpaceKeepsItsPlaceUnderTheParent)
 
 	Actor->SetActorLocation(FVector(0.0, 0.0, 0.0));
 	ExpectVectorNear(Actor->Child->GetComponentLocation(), FVector(0.0, 50.0, 0.0), PlacementTolerance);
+}
+
+TEST_F(ActorTest, ChildWorldScaleIsTakenRelativeToItsParentsScale)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	Actor->SetActorScale3D(FVector(2.0, 4.0, 0.5));
+
+	Actor->Child->SetWorldScale3D(FVector(3.0));
+
+	ExpectVectorNear(Actor->Child->GetRelativeScale3D(), FVector(1.5, 0.75, 6.0), PlacementTolerance);
+	ExpectVectorNear(Actor->Child->GetComponentScale(), FVector(3.0), PlacementTolerance);
+	EXPECT_EQ(Actor->GetActorScale3D(), FVector(2.0, 4.0, 0.5));
 }
 
 TEST_F(ActorTest, AttachmentRefusesLoopsAndMovesBetweenParents)

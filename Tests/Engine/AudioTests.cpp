@@ -222,6 +222,27 @@ TEST_F(AudioComponentTest, AutoDestroyingComponentGoesWhenItsSoundEnds)
 	EXPECT_FALSE(Weak.IsValid());
 }
 
+TEST_F(AudioComponentTest, ComponentThatDestroyedItselfStaysGoneForItsOwner)
+{
+	AActor* Speaker = World->SpawnActor<AActor>();
+	// Auto-activating, so its owner's begin play would start it again if it still counted.
+	UAudioComponent* Ended = NewObject<UAudioComponent>(Speaker);
+	UAudioComponent* Kept = NewObject<UAudioComponent>(Speaker);
+	Kept->SetAutoActivate(false);
+	Ended->SetSound(MakeSound(0.25f));
+	Ended->bAutoDestroy = true;
+	Ended->Play();
+	World->StepFrame(0.25f);
+	ASSERT_FALSE(IsValid(Ended));
+
+	EXPECT_EQ(Speaker->GetComponentByClass(UAudioComponent::StaticClass()), Kept);
+
+	World->BeginPlay();
+
+	EXPECT_FALSE(Ended->IsPlaying());
+	EXPECT_EQ(PlayedSounds().Num(), 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Fading out
 

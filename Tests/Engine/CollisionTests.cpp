@@ -293,6 +293,9 @@ TEST_F(CollisionWorldTest, OnlyQueryingBlockersOfCollidingUnignoredActorsAreHit)
 			{ QueryParamsAddIgnoredActor(Params, Near->GetOwner()); }, false},
 		{"ActorCollisionOff", [](UPrimitiveComponent* Near, FCollisionQueryParams&, FCollisionResponseParams&)
 			{ Near->GetOwner()->SetActorEnableCollision(false); }, false},
+		// Hiding is for the eye only: a hidden actor still blocks.
+		{"ActorHidden", [](UPrimitiveComponent* Near, FCollisionQueryParams&, FCollisionResponseParams&)
+			{ Near->GetOwner()->SetActorHiddenInGame(true); }, true},
 		{"ChannelIgnored", [](UPrimitiveComponent* Near, FCollisionQueryParams&, FCollisionResponseParams&)
 			{ Near->SetCollisionResponseToChannel(ECC_Visibility, ECR_Ignore); }, false},
 		{"ChannelOverlapped", [](UPrimitiveComponent* Near, FCollisionQueryParams&, FCollisionResponseParams&)
@@ -383,10 +386,18 @@ TEST(CollisionTraceTypeTest, EachChannelHasItsOwnTraceType)
 	}
 }
 
+enum class ETraceContext : uint8
+{
+	// The near shape's component: "self" is the actor that owns it.
+	NearComponent,
+	NearActor,
+};
+
 struct FLineTraceSingleCase
 {
 	const char* Name;
 	ECollisionChannel Channel;
+	ETraceContext Context;
 	bool bIgnoreSelf;
 	bool bIgnoreNearInList;
 	bool bHitsNear;
@@ -395,10 +406,12 @@ struct FLineTraceSingleCase
 TEST_F(CollisionWorldTest, LineTraceSingleTracesTheChannelAndSkipsSelfAndTheList)
 {
 	const FLineTraceSingleCase Cases[] = {
-		{"NearBlocksPawn", ECC_Pawn, false, false, true},
-		{"NearDoesNotBlockCamera", ECC_Camera, false, false, false},
-		{"SelfIgnored", ECC_Pawn, true, false, false},
-		{"NearInIgnoreList", ECC_Pawn, false, true, false},
+		{"NearBlocksPawn", ECC_Pawn, ETraceContext::NearComponent, false, false, true},
+		{"NearDoesNotBlockCamera", ECC_Camera, ETraceContext::NearComponent, false, false, false},
+		{"SelfIgnored", ECC_Pawn, ETraceContext::NearComponent, true, false, false},
+		{"ActorIgnoresItself", ECC_Pawn, ETraceContext::NearActor, true, false, false},
+		{"ActorHitsItselfUnlessIgnored", ECC_Pawn, ETraceContext::NearActor, false, false, true},
+		{"NearInIgnoreList", ECC_Pawn, ETraceContext::NearComponent, false, true, false},
 	};
 	for (const FLineTraceSingleCase& Case : Cases)
 	{
@@ -413,9 +426,10 @@ TEST_F(CollisionWorldTest, LineTraceSingleTracesTheChannelAndSkipsSelfAndTheList
 			ActorsToIgnore.Add(Near->GetOwner());
 		}
 
-		// The near shape's component is the context: "self" is the actor that owns it.
+		const UObject* Context =
+			Case.Context == ETraceContext::NearActor ? static_cast<const UObject*>(Near->GetOwner()) : Near;
 		FHitResult Hit;
-		ASSERT_TRUE(UKismetSystemLibrary::LineTraceSingle(Near, FVector::ZeroVector, FVector(500, 0, 0),
+		ASSERT_TRUE(UKismetSystemLibrary::LineTraceSingle(Context, FVector::ZeroVector, FVector(500, 0, 0),
 			CollisionChannelToTraceType(Case.Channel), false, ActorsToIgnore, EDrawDebugTrace::ForDuration, Hit,
 			Case.bIgnoreSelf));
 

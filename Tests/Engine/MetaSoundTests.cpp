@@ -271,6 +271,38 @@ TEST_F(MetaSoundTest, TrackWithoutATempoIsSilentAndHandsOverAtOnce)
 	EXPECT_EQ(Listener->Times, (TArray<double>{2.0 + FrameSeconds, 2.5 + FrameSeconds}));
 }
 
+TEST_F(MetaSoundTest, SwitchToATrackWithoutATempoFallsSilentAtTheNextBeat)
+{
+	for (const EMetaSoundBeatOutput OutputType : {EMetaSoundBeatOutput::Int32, EMetaSoundBeatOutput::String})
+	{
+		SCOPED_TRACE(static_cast<int32>(OutputType));
+		Listener->Outputs.Empty();
+		Listener->Times.Empty();
+		const double Start = World->WorldClockSeconds;
+		Play(NewMusic({{0.5f, OutputType, "-"}, {0.f, OutputType, "-"}}));
+		Watch();
+		StepSeconds(1.25);
+
+		Component->SetIntParameter("Track", 1);
+		Component->SetTriggerParameter("PlayNext");
+		StepSeconds(2.0);
+
+		// Beats at the start, 0.5 and 1.0; the string shows its off-beat text in between and from
+		// the hand-over at 1.5 on.
+		int32 Beats = 0;
+		for (const FMetaSoundOutput& Output : Listener->Outputs)
+		{
+			int32 Int = 0;
+			FString String;
+			Beats += Output.Get(Int) || (Output.Get(String) && String == FString("M")) ? 1 : 0;
+		}
+		EXPECT_EQ(Beats, 3);
+		ASSERT_FALSE(Listener->Times.IsEmpty());
+		EXPECT_LE(Listener->Times.Last() - Start, 1.5);
+		EXPECT_TRUE(Subsystem->UnwatchOutput(Component, "Beat", OnChanged));
+	}
+}
+
 TEST_F(MetaSoundTest, WatchNeedsAComponentAndABoundDelegate)
 {
 	EXPECT_FALSE(Subsystem->WatchOutput(nullptr, "Beat", OnChanged));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -237,6 +238,45 @@ TEST_F(TimerManagerTest, OneShotCanSetItsOwnHandleAgain)
 
 	EXPECT_EQ(Calls, 4);
 	EXPECT_TRUE(Timers.IsTimerActive(Handle));
+}
+
+struct FOtherTimerChangeCase
+{
+	const char* Name;
+	// Run by the earlier timer's callback, on the later timer's handle.
+	std::function<void(FTimerManager& Manager, FTimerHandle& Later, const std::function<void()>& LaterCallback)> Change;
+	std::vector<int32> LaterCallsPerFrame;
+};
+
+TEST_F(TimerManagerTest, CallbackChangesATimerDueLaterInTheSameUpdate)
+{
+	const FOtherTimerChangeCase Cases[] = {
+		{"Untouched", [](FTimerManager&, FTimerHandle&, const std::function<void()>&) {}, {1, 0}},
+		{"Cleared", [](FTimerManager& Manager, FTimerHandle& Later, const std::function<void()>&)
+			{ Manager.ClearTimerByHandle(Later); }, {0, 0}},
+		{"SetAgainWithoutDelay", [](FTimerManager& Manager, FTimerHandle& Later, const std::function<void()>& Callback)
+			{ Manager.SetTimer(Later, Callback, 1.f, false, 0.f); }, {0, 1}},
+	};
+	for (const FOtherTimerChangeCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FTimerManager CaseTimers;
+		int32 LaterCalls = 0;
+		const std::function<void()> CountLater = [&LaterCalls]() { ++LaterCalls; };
+		FTimerHandle Earlier, Later;
+		CaseTimers.SetTimer(Earlier, [&]() { Case.Change(CaseTimers, Later, CountLater); }, 0.25f);
+		CaseTimers.SetTimer(Later, CountLater, 0.5f);
+
+		std::vector<int32> CallsPerFrame;
+		for (int32 Frame = 0; Frame < 2; ++Frame)
+		{
+			LaterCalls = 0;
+			CaseTimers.Tick(0.5f);
+			CallsPerFrame.push_back(LaterCalls);
+		}
+
+		EXPECT_EQ(CallsPerFrame, Case.LaterCallsPerFrame);
+	}
 }
 
 TEST_F(TimerManagerTest, LoopingTimerExistsWhileItsCallbackRuns)

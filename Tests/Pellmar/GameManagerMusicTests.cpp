@@ -211,6 +211,7 @@ TEST_F(GameManagerMusicTest, EachIntegerBeatAddsADevelopmentLine)
 
 	const TArray<FOnScreenMessage>& Messages = GEngine->GetOnScreenMessages();
 	ASSERT_EQ(Messages.Num(), 2);
+	EXPECT_EQ(Listener->MessagesAtPreHeartBeat, (TArray<int32>{1, 1, 2})) << "each integer line comes before its beat";
 	// Newest on top.
 	EXPECT_EQ(Messages[0].Message, FString("Sortie TestID a changé (int) : -3"));
 	EXPECT_EQ(Messages[1].Message, FString("Sortie TestID a changé (int) : 7"));
@@ -358,6 +359,7 @@ TEST_F(GameManagerMusicTest, BiomeNoticesSwitchToTheirTracks)
 				{EBridgeType::City_OneWay, 2}, {EBridgeType::City, 2}, {EBridgeType::Normal, 0}}},
 		{"every one-way notice", {{EBridgeType::City_OneWay, 2}, {EBridgeType::City_OneWay, 2}}},
 		{"after a None notice", {{EBridgeType::None, INDEX_NONE}, {EBridgeType::Normal, 0}}},
+		{"a value past the biomes", {{static_cast<EBridgeType>(7), INDEX_NONE}, {EBridgeType::Normal, 0}}},
 	};
 	Manager.TransitionSoundBase = TestWorld.NewSound(TEXT("Transition"));
 	for (const FBiomeCase& Case : Cases)
@@ -365,12 +367,14 @@ TEST_F(GameManagerMusicTest, BiomeNoticesSwitchToTheirTracks)
 		SCOPED_TRACE(Case.Label);
 		Manager.LastBiome = EBridgeType::Normal;
 		UGameManagerParameterSound* Music = NewObject<UGameManagerParameterSound>(&TestWorld.GetWorld());
+		Music->AudioDevice = &TestWorld.GetAudioDevice();
 		Manager.StartPlaySound(Music);
 		for (const FBiomeStep& Step : Case.Steps)
 		{
 			SCOPED_TRACE(static_cast<int32>(Step.Notice));
 			TestWorld.GetAudioDevice().ClearPlayedSounds();
 			Music->Parameters.Empty();
+			Music->SoundsPlayedBefore.Empty();
 
 			Manager.OnBiomeChange(Step.Notice);
 
@@ -392,6 +396,7 @@ TEST_F(GameManagerMusicTest, BiomeNoticesSwitchToTheirTracks)
 			EXPECT_FALSE(Played[0].Owner.IsValid());
 			EXPECT_EQ(Music->Parameters,
 				(TArray<FString>{"SelectSoundID=" + FString::Int32ToDecimalString(Step.Track), "OnPlayNext"}));
+			EXPECT_EQ(Music->SoundsPlayedBefore, (TArray<int32>{1, 1})) << "the transition sounds first";
 		}
 	}
 }

@@ -1,12 +1,14 @@
 #include "GameManagerParameterSound.h"
 
+#include "Audio/AudioDevice.h"
+
 namespace
 {
 class FParameterRecordingInstance final : public ISoundInstance
 {
 public:
-	explicit FParameterRecordingInstance(TArray<FString>& InParameters)
-		: Parameters(InParameters)
+	explicit FParameterRecordingInstance(const UGameManagerParameterSound& InSound)
+		: Sound(InSound)
 	{
 	}
 
@@ -14,12 +16,21 @@ public:
 	bool IsFinished() const override { return false; }
 	void SetIntParameter(FName Name, int32 Value) override
 	{
-		Parameters.Add(Name.ToString() + "=" + FString::Int32ToDecimalString(Value));
+		Record(Name.ToString() + "=" + FString::Int32ToDecimalString(Value));
 	}
-	void SetTriggerParameter(FName Name) override { Parameters.Add(Name.ToString()); }
+	void SetTriggerParameter(FName Name) override { Record(Name.ToString()); }
 
 private:
-	TArray<FString>& Parameters;
+	void Record(const FString& Parameter) const
+	{
+		Sound.Parameters.Add(Parameter);
+		if (Sound.AudioDevice)
+		{
+			Sound.SoundsPlayedBefore.Add(Sound.AudioDevice->GetPlayedSounds().Num());
+		}
+	}
+
+	const UGameManagerParameterSound& Sound;
 };
 }
 
@@ -30,5 +41,5 @@ UGameManagerParameterSound::UGameManagerParameterSound()
 
 std::unique_ptr<ISoundInstance> UGameManagerParameterSound::CreateInstance() const
 {
-	return std::make_unique<FParameterRecordingInstance>(Parameters);
+	return std::make_unique<FParameterRecordingInstance>(*this);
 }

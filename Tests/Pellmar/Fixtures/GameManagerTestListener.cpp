@@ -1,5 +1,6 @@
 #include "GameManagerTestListener.h"
 
+#include "Engine/Engine.h"
 #include "Gameplay/GameManager.h"
 
 void UGameManagerTestListener::Listen(AGameManager& Manager)
@@ -14,6 +15,7 @@ void UGameManagerTestListener::Listen(AGameManager& Manager)
 void UGameManagerTestListener::OnPreHeartBeat(float BeatInterval)
 {
 	PreHeartBeats.Add(BeatInterval);
+	MessagesAtPreHeartBeat.Add(GEngine ? GEngine->GetOnScreenMessages().Num() : 0);
 	if (SharedLog)
 	{
 		SharedLog->Add(Label + " Pre");

@@ -35,6 +35,8 @@ public:
 	// Beat broadcasts as "<Label> Pre" and "<Label> Beat", shared between listeners to show the order.
 	TArray<FString>* SharedLog = nullptr;
 	TArray<float> PreHeartBeats;
+	// The number of development lines shown when each PreOnHeartBeat came.
+	TArray<int32> MessagesAtPreHeartBeat;
 	TArray<float> HeartBeats;
 	TArray<int32> Scores;
 	TArray<float> Multiplicators;

@@ -86,6 +86,12 @@ void FMetaSoundInstance::PlayBeat()
 		PendingTrack = INDEX_NONE;
 		AnchorTime = BeatTime;
 		BeatsSinceAnchor = 0;
+		const FMetaSoundBeatTrack* Track = FindTrack(CurrentTrack);
+		if (!Track || Track->BeatInterval <= 0.f)
+		{
+			// A track without a beat takes over in silence, as it would start.
+			return;
+		}
 	}
 	++BeatsSinceAnchor;
 	++BeatsPlayed;

@@ -89,6 +89,8 @@ void FTimerManager::Tick(float DeltaTime)
 void FTimerManager::RunDueTimer(FTimerData& DueTimer)
 {
 	const FTimerHandle Handle = DueTimer.Handle;
+	// Its heap entry is gone, so clearing it from here on leaves nothing stale behind.
+	DueTimer.Status = ETimerStatus::Executing;
 	// Held here while it runs: the callback may clear its own timer or set others, which resets
 	// or moves the slots.
 	std::function<void()> Callback = std::move(DueTimer.Callback);
@@ -106,7 +108,6 @@ void FTimerManager::RunDueTimer(FTimerData& DueTimer)
 
 	const int64 Calls = static_cast<int64>(std::floor((InternalTime - DueTimer.ExpireTime) / DueTimer.Rate)) + 1;
 	DueTimer.ExpireTime += static_cast<double>(Calls) * DueTimer.Rate;
-	DueTimer.Status = ETimerStatus::Executing;
 	for (int64 Call = 0; Call < Calls; ++Call)
 	{
 		// Cleared or set again by the previous call, or its object destroyed: the remaining calls

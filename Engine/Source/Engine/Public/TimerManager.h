@@ -12,7 +12,7 @@ enum class ETimerStatus : uint8
 	// Set during a timer update: it takes part from the next update on.
 	Pending,
 	Active,
-	// A looping timer whose calls are being made.
+	// Taken off the heap because it came due: its calls are being made.
 	Executing,
 };
 

@@ -237,3 +237,11 @@ void FillWorldHit(const UPrimitiveComponent& Component, FHitResult& OutHit, cons
 	OutHit.HitActor = Component.GetOwner();
 	OutHit.Component = const_cast<UPrimitiveComponent*>(&Component);
 }
+
+bool LineTraceBoxInComponentFrame(const UPrimitiveComponent& Component, FHitResult& OutHit, const FVector& Start,
+	const FVector& End, const FVector& Extent)
+{
+	return LineTraceInComponentFrame(Component, OutHit, Start, End,
+		[&Extent](const FVector& LocalStart, const FVector& LocalEnd, FShapeSegmentHit& LocalHit)
+		{ return SegmentHitsBox(LocalStart, LocalEnd, Extent, LocalHit); });
+}

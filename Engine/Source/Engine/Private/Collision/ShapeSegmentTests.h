@@ -46,3 +46,8 @@ bool LineTraceInComponentFrame(const UPrimitiveComponent& Component, FHitResult&
 	FillWorldHit(Component, OutHit, Start, End, Rotation, LocalHit);
 	return true;
 }
+
+// The trace of a box aligned with the component's axes, for box and static-mesh components alike.
+// Extent is the half size with the world scale already folded in.
+bool LineTraceBoxInComponentFrame(const UPrimitiveComponent& Component, FHitResult& OutHit, const FVector& Start,
+	const FVector& End, const FVector& Extent);

@@ -26,8 +26,5 @@ bool UStaticMeshComponent::LineTraceComponent(FHitResult& OutHit, const FVector&
 	{
 		return false;
 	}
-	const FVector Extent = StaticMesh->BoxExtent * GetComponentScale().GetAbs();
-	return LineTraceInComponentFrame(*this, OutHit, Start, End,
-		[&Extent](const FVector& LocalStart, const FVector& LocalEnd, FShapeSegmentHit& LocalHit)
-		{ return SegmentHitsBox(LocalStart, LocalEnd, Extent, LocalHit); });
+	return LineTraceBoxInComponentFrame(*this, OutHit, Start, End, StaticMesh->BoxExtent * GetComponentScale().GetAbs());
 }

@@ -1,6 +1,5 @@
 #include "Engine/Engine.h"
 
-#include "Components/ActorComponent.h"
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "UObject/UObjectGlobals.h"
@@ -57,16 +56,10 @@ UWorld* WorldFromContextObject(const UObject* Object)
 		{
 			return const_cast<UWorld*>(World);
 		}
+		// A component's owner is its outer, so the walk reaches the owner next.
 		if (const AActor* Actor = Cast<AActor>(Current))
 		{
 			return Actor->ActorWorldAccessor();
-		}
-		if (const UActorComponent* Component = Cast<UActorComponent>(Current))
-		{
-			if (const AActor* Owner = Component->GetOwner())
-			{
-				return Owner->ActorWorldAccessor();
-			}
 		}
 	}
 	return nullptr;

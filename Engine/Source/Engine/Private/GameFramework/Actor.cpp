@@ -46,11 +46,15 @@ void AActor::DispatchBeginPlay()
 void AActor::BeginPlay()
 {
 	PrimaryActorTick.RegisterTickFunction();
-	// A component made by another component's BeginPlay begins on its own, when it is made.
+	// A component made by another component's BeginPlay begins on its own, when it is made. One
+	// that destroyed itself already (a sound that ended) stays gone.
 	const TArray<UActorComponent*> Components = OwnedComponents;
 	for (UActorComponent* Component : Components)
 	{
-		Component->DispatchBeginPlay();
+		if (IsValid(Component))
+		{
+			Component->DispatchBeginPlay();
+		}
 	}
 }
 
@@ -113,7 +117,7 @@ UActorComponent* AActor::GetComponentByClass(TSubclassOf<UActorComponent> Compon
 	}
 	for (UActorComponent* Component : OwnedComponents)
 	{
-		if (Component->IsA(Wanted))
+		if (IsValid(Component) && Component->IsA(Wanted))
 		{
 			return Component;
 		}

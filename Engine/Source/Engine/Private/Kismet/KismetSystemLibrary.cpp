@@ -1,13 +1,13 @@
 #include "Kismet/KismetSystemLibrary.h"
 
-#include "Components/ActorComponent.h"
 #include "Engine/Engine.h"
 #include "GameFramework/Actor.h"
 #include "UObject/UObjectGlobals.h"
 
 namespace
 {
-// The context object's actor: itself, a component's owner, else the first of those up its outers.
+// The context object's actor: itself, else the first actor up its outers (for a component, its
+// owner, which is its outer).
 const AActor* ContextActor(const UObject* Object)
 {
 	for (const UObject* Current = Object; Current; Current = Current->GetOuter())
@@ -15,13 +15,6 @@ const AActor* ContextActor(const UObject* Object)
 		if (const AActor* Actor = Cast<AActor>(Current))
 		{
 			return Actor;
-		}
-		if (const UActorComponent* Component = Cast<UActorComponent>(Current))
-		{
-			if (Component->GetOwner())
-			{
-				return Component->GetOwner();
-			}
 		}
 	}
 	return nullptr;

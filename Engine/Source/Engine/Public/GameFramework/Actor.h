@@ -49,8 +49,10 @@ public:
 	USceneComponent* GetRootComponent() const { return RootComponent; }
 	// Only a scene component this actor owns can be its root.
 	bool SetRootComponent(USceneComponent* NewRootComponent);
-	// Every component made inside this actor, in the order they were made.
+	// Every component made inside this actor, in the order they were made, including those that
+	// destroyed themselves since.
 	const TArray<UActorComponent*>& GetComponents() const { return OwnedComponents; }
+	// The first live component of the class or a subclass, in the order they were made.
 	UActorComponent* GetComponentByClass(TSubclassOf<UActorComponent> ComponentClass) const;
 	template <class T>
 	T* FindComponentByClass() const
