@@ -4,6 +4,7 @@
 #include "UObject/Interface.h"
 #include "UObject/Package.h"
 #include "UObject/ReflectionBuilder.h"
+#include "UObject/TypeTraits.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -198,5 +199,28 @@ TEST(ReflectionObjectTest, WeakPointersForgetDestroyedObjectsEvenWhenTheirSlotIs
 	EXPECT_EQ(Weak.Get(), nullptr);
 	EXPECT_TRUE(IsValid(Replacement));
 	DestroyObjectsWithin(Package);
+}
+}
+
+namespace
+{
+TEST(ReflectionTypeNameTest, CompilerSpellingsBecomeTheEngineNames)
+{
+	const std::pair<const char*, const char*> Cases[] = {
+		{"TArray<TObjectPtr<UStaticMesh> >", "TArray<TObjectPtr<UStaticMesh>>"},
+		{"USoundBase *", "USoundBase*"},
+		{"const FVector &", "const FVector&"},
+		{"int", "int32"},
+		{"unsigned char", "uint8"},
+		{"long unsigned int", "uint64"},
+		{"TArray<int>", "TArray<int32>"},
+		// Only whole words are renamed.
+		{"FPoint", "FPoint"},
+		{"interval", "interval"},
+	};
+	for (const auto& [Raw, Expected] : Cases)
+	{
+		EXPECT_STREQ(*NormalizeTypeName(Raw), Expected) << Raw;
+	}
 }
 }

@@ -56,11 +56,11 @@ void ReflectionFatal(const FString& Message)
 FString NormalizeTypeName(std::string_view RawName)
 {
 	// Compilers spell the fixed-width types by what they stand for; show the engine's names.
+	// Longest spellings first, so "long unsigned int" is not read as "long" then "unsigned int".
 	static const std::pair<std::string_view, std::string_view> Aliases[] = {
-		{"signed char", "int8"}, {"unsigned char", "uint8"}, {"short int", "int16"}, {"short", "int16"},
-		{"short unsigned int", "uint16"}, {"unsigned short", "uint16"}, {"unsigned int", "uint32"},
-		{"long int", "int64"}, {"long", "int64"}, {"long unsigned int", "uint64"}, {"unsigned long", "uint64"},
-		{"int", "int32"}};
+		{"long unsigned int", "uint64"}, {"short unsigned int", "uint16"}, {"unsigned short", "uint16"},
+		{"unsigned long", "uint64"}, {"unsigned char", "uint8"}, {"unsigned int", "uint32"}, {"signed char", "int8"},
+		{"short int", "int16"}, {"long int", "int64"}, {"short", "int16"}, {"long", "int64"}, {"int", "int32"}};
 	std::string Result;
 	Result.reserve(RawName.size());
 	size_t Index = 0;
@@ -82,8 +82,10 @@ FString NormalizeTypeName(std::string_view RawName)
 		}
 		if (!bReplaced)
 		{
-			// "> >" is an older spelling of ">>".
-			if (!(RawName[Index] == ' ' && Index + 1 < RawName.size() && RawName[Index + 1] == '>'))
+			// Compilers differ on spaces before '>', '*' and '&' ("TArray<T> >", "USoundBase *").
+			const bool bSpaceBeforePunctuation = RawName[Index] == ' ' && Index + 1 < RawName.size()
+				&& (RawName[Index + 1] == '>' || RawName[Index + 1] == '*' || RawName[Index + 1] == '&');
+			if (!bSpaceBeforePunctuation)
 			{
 				Result += RawName[Index];
 			}
