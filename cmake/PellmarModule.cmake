@@ -12,12 +12,43 @@ function(pellmar_target_options target)
 endfunction()
 
 set_property(GLOBAL PROPERTY PELLMAR_MODULES "")
+# Every module defined so far, test-only ones included.
+set_property(GLOBAL PROPERTY PELLMAR_DEFINED_MODULES "")
+
+# pellmar_module_reflected_headers(<out> <modules>...)
+#
+# The reflected headers of the given modules and of everything they depend on, each once. Every
+# module must already be defined: its headers are recorded when it is.
+function(pellmar_module_reflected_headers out)
+  set(pending ${ARGN})
+  set(visited "")
+  set(headers "")
+  get_property(defined GLOBAL PROPERTY PELLMAR_DEFINED_MODULES)
+  while(pending)
+    list(POP_FRONT pending module)
+    if(module IN_LIST visited)
+      continue()
+    endif()
+    list(APPEND visited ${module})
+    if(NOT module IN_LIST defined)
+      message(FATAL_ERROR "${module} is not a module defined before the modules that depend on it")
+    endif()
+    get_property(module_headers GLOBAL PROPERTY PELLMAR_REFLECTED_HEADERS_${module})
+    get_property(module_depends GLOBAL PROPERTY PELLMAR_MODULE_DEPENDS_${module})
+    list(APPEND headers ${module_headers})
+    list(APPEND pending ${module_depends})
+  endwhile()
+  list(REMOVE_DUPLICATES headers)
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
 
 # pellmar_add_module(NAME <name> DIR <dir> [PACKAGE </Script/Name>] [DEPENDS <modules>...] [TEST_ONLY])
 #
 # A module is an object library: its static registration records must reach every program that
 # links it, which a static archive would drop. Headers that declare reflected types are run
-# through the header tool, whose output lands in the build tree beside the module.
+# through the header tool, whose output lands in the build tree beside the module. The reflected
+# headers of every module in DEPENDS, directly or not, go to the tool as references, so that a
+# class may implement an interface declared in a module it depends on.
 function(pellmar_add_module)
   cmake_parse_arguments(M "TEST_ONLY" "NAME;DIR;PACKAGE" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${M_DIR}/*.h)
@@ -33,6 +64,11 @@ function(pellmar_add_module)
     endif()
   endforeach()
 
+  set_property(GLOBAL PROPERTY PELLMAR_REFLECTED_HEADERS_${M_NAME} ${reflected})
+  set_property(GLOBAL PROPERTY PELLMAR_MODULE_DEPENDS_${M_NAME} ${M_DEPENDS})
+  set_property(GLOBAL APPEND PROPERTY PELLMAR_DEFINED_MODULES ${M_NAME})
+  pellmar_module_reflected_headers(referenced ${M_DEPENDS})
+
   set(generated_dir ${CMAKE_BINARY_DIR}/Generated/${M_NAME})
   set(generated "")
   if(reflected)
@@ -44,10 +80,15 @@ function(pellmar_add_module)
       list(APPEND generated ${generated_dir}/${base}.generated.h ${generated_dir}/${base}.gen.cpp)
     endforeach()
     list(APPEND generated ${generated_dir}/${M_NAME}.init.gen.cpp)
+    set(reference_options "")
+    foreach(header ${referenced})
+      list(APPEND reference_options --reference ${header})
+    endforeach()
     add_custom_command(
       OUTPUT ${generated}
-      COMMAND PellmarHeaderTool --module ${M_NAME} --package ${M_PACKAGE} --out ${generated_dir} ${reflected}
-      DEPENDS PellmarHeaderTool ${reflected}
+      COMMAND PellmarHeaderTool --module ${M_NAME} --package ${M_PACKAGE} --out ${generated_dir} ${reference_options}
+              ${reflected}
+      DEPENDS PellmarHeaderTool ${reflected} ${referenced}
       COMMENT "Reflecting ${M_NAME}"
       VERBATIM)
   endif()

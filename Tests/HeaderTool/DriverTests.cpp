@@ -130,6 +130,54 @@ namespace
 		EXPECT_FALSE(fs::exists(Root / "Generated" / "Good.gen.cpp"));
 	}
 
+	const std::string InterfaceHeader = "UINTERFACE()\nclass UThing : public UInterface\n{\n\tGENERATED_BODY()\n};\n"
+										"class IThing\n{\n\tGENERATED_BODY()\n};\n";
+	const std::string ImplementerHeader = "UCLASS()\nclass UUser : public UObject, public IThing\n{\n\tGENERATED_BODY()\n};\n";
+
+	TEST_F(Driver, ReferencedInterfacesReachImplementersAndNothingIsWrittenForThem)
+	{
+		const fs::path Interface = WriteHeader("Thing.h", InterfaceHeader);
+		const fs::path Implementer = WriteHeader("User.h", ImplementerHeader);
+		std::vector<std::string> Arguments = ModuleArguments({Implementer});
+		Arguments.insert(Arguments.begin(), {"--reference", Interface.string()});
+		ASSERT_EQ(Run(Arguments), 0) << Err.str();
+
+		const std::string Header = HeaderTool::ReadTextFile(Root / "Generated" / "User.generated.h");
+		EXPECT_EQ(LinesContaining(Header, "DECLARE_INTERFACE_IMPLEMENTATION"),
+			std::vector<std::string>{"\tDECLARE_INTERFACE_IMPLEMENTATION(UUser) \\"});
+		const std::string Source = HeaderTool::ReadTextFile(Root / "Generated" / "User.gen.cpp");
+		EXPECT_EQ(LinesContaining(Source, "Builder.Interface"), std::vector<std::string>{"\tBuilder.Interface<IThing>();"});
+		EXPECT_TRUE(LinesContaining(HeaderTool::ReadTextFile(Root / "Generated" / "Pellmar.init.gen.cpp"), "Thing").empty());
+		for (const char* Name : {"Thing.generated.h", "Thing.gen.cpp"})
+		{
+			EXPECT_FALSE(fs::exists(Root / "Generated" / Name)) << Name;
+		}
+
+		// Without the reference, IThing is just a native base.
+		ASSERT_EQ(Run(ModuleArguments({Implementer})), 0) << Err.str();
+		EXPECT_TRUE(LinesContaining(HeaderTool::ReadTextFile(Root / "Generated" / "User.gen.cpp"), "Builder.Interface").empty());
+	}
+
+	TEST_F(Driver, ReferenceErrorsNameTheAbsolutePathAndNothingIsWritten)
+	{
+		const fs::path Implementer = WriteHeader("User.h", ImplementerHeader);
+		WriteHeader("Bad.h", "\n\nUCLASS(Bogus)\nclass AThing : public AActor\n{\n\tGENERATED_BODY()\n};\n");
+		const fs::path Previous = fs::current_path();
+		fs::current_path(Root);
+		std::vector<std::string> Arguments = ModuleArguments({Implementer});
+		Arguments.insert(Arguments.begin(), {"--reference", "./Bad.h"});
+		const int Code = Run(Arguments);
+		fs::current_path(Previous);
+		EXPECT_EQ(Code, 1);
+		EXPECT_EQ(Err.str(), (Root / "Bad.h").generic_string() + ":3: error: unknown class specifier 'Bogus'\n");
+
+		Arguments = ModuleArguments({Implementer});
+		Arguments.insert(Arguments.begin(), {"--reference", (Root / "Missing.h").string()});
+		EXPECT_EQ(Run(Arguments), 1);
+		EXPECT_EQ(Err.str(), (Root / "Missing.h").generic_string() + ": error: cannot read the file\n");
+		EXPECT_FALSE(fs::exists(Root / "Generated"));
+	}
+
 	TEST_F(Driver, UnreadableHeaderIsAnError)
 	{
 		fs::create_directories(Root / "Directory.h");
@@ -144,6 +192,7 @@ namespace
 	{
 		EXPECT_EQ(Run({"--help"}), 0);
 		EXPECT_NE(Out.str().find("usage: PellmarHeaderTool"), std::string::npos);
+		EXPECT_NE(Out.str().find("[--reference <header>]..."), std::string::npos);
 	}
 
 	TEST_F(Driver, BadCommandLinesAreRejected)
@@ -165,6 +214,10 @@ namespace
 			{{"--module", "--package", "/Script/P"}, "--module needs a value"},
 			{{"--module", "P", "--module", "Q"}, "--module is given twice"},
 			{{"--verbose"}, "unknown option '--verbose'"},
+			{{"--reference"}, "--reference needs a value"},
+			{{"--module", "P", "--reference", "--out", OutDir, Header}, "--reference needs a value"},
+			{{"--module", "P", "--package", "/Script/P", "--out", OutDir, "--reference", Header}, "no header files given"},
+			{{"--references", Header}, "unknown option '--references'"},
 			{{"--module", "Bad-Name", "--package", "/Script/P", "--out", OutDir, Header}, "is not a C++ identifier"},
 			{{"--module", "P", "--package", "/Script/\"P", "--out", OutDir, Header}, "holds quotes"},
 		};

@@ -6,22 +6,12 @@ using namespace HeaderToolTest;
 
 namespace
 {
-	std::vector<std::string> Names(const std::vector<HeaderTool::FOutputFile>& Outputs)
-	{
-		std::vector<std::string> Result;
-		for (const HeaderTool::FOutputFile& File : Outputs)
-		{
-			Result.push_back(File.Name);
-		}
-		return Result;
-	}
-
 	TEST(Module, WritesTwoFilesPerHeaderAndOneInitFile)
 	{
 		// The base name stops at the first dot, as CMake's NAME_WE does.
 		const std::vector<HeaderTool::FOutputFile> Outputs =
 			Generate({Fixture("MaskType.h"), Snippet("DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnX);\n", "Odd.Name.h")});
-		EXPECT_EQ(Names(Outputs), (std::vector<std::string>{"MaskType.generated.h", "MaskType.gen.cpp",
+		EXPECT_EQ(OutputNames(Outputs), (std::vector<std::string>{"MaskType.generated.h", "MaskType.gen.cpp",
 			"Odd.generated.h", "Odd.gen.cpp", "Pellmar.init.gen.cpp"}));
 	}
 

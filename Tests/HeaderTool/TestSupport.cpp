@@ -23,9 +23,20 @@ namespace HeaderToolTest
 		return {FixtureRoot + Name, Source};
 	}
 
-	std::vector<HeaderTool::FOutputFile> Generate(const std::vector<HeaderTool::FSourceHeader>& Headers)
+	std::vector<HeaderTool::FOutputFile> Generate(
+		const std::vector<HeaderTool::FSourceHeader>& Headers, const std::vector<HeaderTool::FSourceHeader>& References)
 	{
-		return HeaderTool::GenerateModule({"Pellmar", "/Script/Pellmar"}, Headers);
+		return HeaderTool::GenerateModule({"Pellmar", "/Script/Pellmar"}, Headers, References);
+	}
+
+	std::vector<std::string> OutputNames(const std::vector<HeaderTool::FOutputFile>& Outputs)
+	{
+		std::vector<std::string> Names;
+		for (const HeaderTool::FOutputFile& File : Outputs)
+		{
+			Names.push_back(File.Name);
+		}
+		return Names;
 	}
 
 	std::string Output(const std::vector<HeaderTool::FOutputFile>& Outputs, const std::string& Name)

@@ -22,7 +22,11 @@ namespace HeaderToolTest
 	HeaderTool::FSourceHeader Snippet(const std::string& Source, const std::string& Name = "Snippet.h");
 
 	// Runs the tool for module Pellmar, package /Script/Pellmar.
-	std::vector<HeaderTool::FOutputFile> Generate(const std::vector<HeaderTool::FSourceHeader>& Headers);
+	std::vector<HeaderTool::FOutputFile> Generate(
+		const std::vector<HeaderTool::FSourceHeader>& Headers, const std::vector<HeaderTool::FSourceHeader>& References = {});
+
+	// The names of the generated files, in order.
+	std::vector<std::string> OutputNames(const std::vector<HeaderTool::FOutputFile>& Outputs);
 
 	// The content of one generated file; fails the test when it is missing.
 	std::string Output(const std::vector<HeaderTool::FOutputFile>& Outputs, const std::string& Name);

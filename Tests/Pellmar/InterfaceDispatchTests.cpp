@@ -21,15 +21,6 @@ UClass* InteractionClass()
 
 class InteractionDispatchTest : public testing::Test
 {
-public:
-	// The header tool reflects only the interfaces of the module it runs on, so the fixtures' native
-	// implementation of the game's interface is registered here, as the game module's own is.
-	static void SetUpTestSuite()
-	{
-		RegisterNativeInterface<UInteractionTestPawn>();
-		RegisterNativeInterface<UInteractionTestEnemy>();
-	}
-
 protected:
 	// Content classes live as long as the process, so each one gets a name of its own.
 	static UClass* MakeContentClass(UClass* Parent)
@@ -45,17 +36,6 @@ protected:
 	static T* MakeObject(UClass* Class = T::StaticClass())
 	{
 		return NewObject<T>(nullptr, Class);
-	}
-
-private:
-	template <typename TClass>
-	static void RegisterNativeInterface()
-	{
-		if (!ClassImplementsInterface(TClass::StaticClass(), InteractionClass()))
-		{
-			TClass::StaticClass()->AddInterface({&UInterfaceInteractionPlayerEnemy::StaticClass,
-				[](UObject* Object) -> void* { return static_cast<IInteraction*>(static_cast<TClass*>(Object)); }});
-		}
 	}
 };
 
@@ -101,6 +81,19 @@ TEST_F(InteractionDispatchTest, InterfaceClassIsAnAbstractInterfaceWithThreeEven
 	const FProperty* Colour = Class->FindOwnFunction("GetEnemyType")->GetReturnProperty();
 	ASSERT_NE(Colour, nullptr);
 	EXPECT_EQ(Colour->GetEnum(), StaticEnum<EMaskType>());
+}
+
+// The fixture module's generated registration lists the game's interface, once, on each implementer.
+TEST_F(InteractionDispatchTest, NativeImplementersListTheGamesInterfaceOnce)
+{
+	for (UClass* Class : {UInteractionTestPawn::StaticClass(), UInteractionTestEnemy::StaticClass()})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		ASSERT_EQ(Class->GetInterfaces().size(), 1u);
+		EXPECT_EQ(Class->GetInterfaces()[0].InterfaceClass(), InteractionClass());
+		EXPECT_TRUE(ClassImplementsInterface(Class, InteractionClass()));
+	}
+	EXPECT_TRUE(UInteractionTestBystander::StaticClass()->GetInterfaces().empty());
 }
 
 TEST_F(InteractionDispatchTest, PawnLikeImplementerRunsItsOwnBodiesAndKeepsTheDefaultColour)

@@ -10,8 +10,6 @@ UCLASS()
 class UInteractionTestEnemy : public UObject, public IInterfaceInteractionPlayerEnemy
 {
 	GENERATED_BODY()
-	// The header tool sees only the interfaces of the module it runs on, not the game's.
-	DECLARE_INTERFACE_IMPLEMENTATION(UInteractionTestEnemy)
 
 public:
 	UPROPERTY(EditAnywhere)

@@ -10,8 +10,6 @@ UCLASS()
 class UInteractionTestPawn : public UObject, public IInterfaceInteractionPlayerEnemy
 {
 	GENERATED_BODY()
-	// The header tool sees only the interfaces of the module it runs on, not the game's.
-	DECLARE_INTERFACE_IMPLEMENTATION(UInteractionTestPawn)
 
 public:
 	UPROPERTY()

@@ -12,13 +12,26 @@ namespace HeaderTool
 		{
 			throw FHeaderToolError("PellmarHeaderTool", 0, Reason + " (see --help)");
 		}
+
+		// The argument after the option at Index, which Index then points at.
+		const std::string& TakeValue(const std::vector<std::string>& Arguments, size_t& Index)
+		{
+			const std::string& Option = Arguments[Index];
+			if (Index + 1 >= Arguments.size() || Arguments[Index + 1].empty() || Arguments[Index + 1].starts_with("--"))
+			{
+				Fail(Option + " needs a value");
+			}
+			return Arguments[++Index];
+		}
 	}
 
 	std::string UsageText()
 	{
-		return "usage: PellmarHeaderTool --module <Name> --package </Script/Name> --out <dir> <header>...\n"
+		return "usage: PellmarHeaderTool --module <Name> --package </Script/Name> --out <dir> [--reference <header>]... <header>...\n"
 			"Writes <dir>/<Basename>.generated.h and <dir>/<Basename>.gen.cpp for every header, and\n"
-			"<dir>/<Name>.init.gen.cpp for the module. Files whose content is unchanged are left alone.\n";
+			"<dir>/<Name>.init.gen.cpp for the module. Files whose content is unchanged are left alone.\n"
+			"A --reference header belongs to a module this one depends on: it is read only for the\n"
+			"UINTERFACEs that the module's classes may implement, and nothing is written for it.\n";
 	}
 
 	FCommandLine ParseCommandLine(const std::vector<std::string>& Arguments)
@@ -43,6 +56,11 @@ namespace HeaderTool
 				CommandLine.bHelp = true;
 				continue;
 			}
+			if (Argument == "--reference")
+			{
+				CommandLine.References.push_back(TakeValue(Arguments, Index));
+				continue;
+			}
 			const std::pair<const char*, std::string*> Options[] = {
 				{"--module", &CommandLine.Module},
 				{"--package", &CommandLine.Package},
@@ -57,15 +75,12 @@ namespace HeaderTool
 			{
 				Fail("unknown option '" + Argument + "'");
 			}
-			if (Index + 1 >= Arguments.size() || Arguments[Index + 1].empty() || Arguments[Index + 1].starts_with("--"))
-			{
-				Fail(Argument + " needs a value");
-			}
+			const std::string& Value = TakeValue(Arguments, Index);
 			if (!Target->empty())
 			{
 				Fail(Argument + " is given twice");
 			}
-			*Target = Arguments[++Index];
+			*Target = Value;
 		}
 		if (CommandLine.bHelp)
 		{

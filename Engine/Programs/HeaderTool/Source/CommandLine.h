@@ -11,11 +11,13 @@ namespace HeaderTool
 		std::string Package;
 		std::string OutDir;
 		std::vector<std::string> Headers;
+		// Headers of other modules, read only for their interfaces.
+		std::vector<std::string> References;
 		bool bHelp = false;
 	};
 
 	// Arguments without the program name:
-	//   --module <Name> --package </Script/Name> --out <dir> <header>...
+	//   --module <Name> --package </Script/Name> --out <dir> [--reference <header>]... <header>...
 	FCommandLine ParseCommandLine(const std::vector<std::string>& Arguments);
 
 	std::string UsageText();

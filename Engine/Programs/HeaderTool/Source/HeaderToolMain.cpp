@@ -9,6 +9,21 @@
 
 namespace HeaderTool
 {
+	namespace
+	{
+		std::vector<FSourceHeader> ReadHeaders(const std::vector<std::string>& Paths)
+		{
+			std::vector<FSourceHeader> Headers;
+			for (const std::string& Path : Paths)
+			{
+				// The path ends up in #include lines and file ids, which must not depend on the working directory.
+				const std::filesystem::path Absolute = std::filesystem::absolute(Path).lexically_normal();
+				Headers.push_back({Absolute.generic_string(), ReadTextFile(Absolute)});
+			}
+			return Headers;
+		}
+	}
+
 	int RunHeaderTool(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err)
 	{
 		try
@@ -19,14 +34,8 @@ namespace HeaderTool
 				Out << UsageText();
 				return 0;
 			}
-			std::vector<FSourceHeader> Headers;
-			for (const std::string& Header : CommandLine.Headers)
-			{
-				// The path ends up in #include lines and file ids, which must not depend on the working directory.
-				const std::filesystem::path Absolute = std::filesystem::absolute(Header).lexically_normal();
-				Headers.push_back({Absolute.generic_string(), ReadTextFile(Absolute)});
-			}
-			const std::vector<FOutputFile> Outputs = GenerateModule({CommandLine.Module, CommandLine.Package}, Headers);
+			const std::vector<FOutputFile> Outputs = GenerateModule(
+				{CommandLine.Module, CommandLine.Package}, ReadHeaders(CommandLine.Headers), ReadHeaders(CommandLine.References));
 			const std::filesystem::path OutDir(CommandLine.OutDir);
 			std::filesystem::create_directories(OutDir);
 			for (const FOutputFile& Output : Outputs)

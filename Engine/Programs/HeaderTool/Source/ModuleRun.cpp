@@ -5,6 +5,7 @@
 #include "HeaderParser.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 namespace HeaderTool
@@ -47,7 +48,8 @@ namespace HeaderTool
 			}
 		}
 
-		// Generated symbols are named after the types, so one name may be declared once per run.
+		// Generated symbols are named after the types, so one name may be declared once per run, and
+		// not again where a referenced header already declares it.
 		class FNameRegistry
 		{
 		public:
@@ -61,18 +63,46 @@ namespace HeaderTool
 				}
 			}
 
+			// Referenced headers come from other runs, which checked them against each other.
+			void AddReferenced(const std::string& Name, const std::string& Path, int Line)
+			{
+				Declared.try_emplace(Name, Path, Line);
+			}
+
 		private:
 			std::map<std::string, std::pair<std::string, int>> Declared;
 		};
 
-		void CheckRun(const std::vector<FHeader>& Headers, const FGeneratorContext& Context)
+		template <typename FAdd>
+		void ForEachDeclaredName(const FHeader& Header, FAdd&& Add)
+		{
+			for (const FClass& Class : Header.Classes)
+			{
+				Add(Class.Name, Class.Line);
+			}
+			for (const FEnum& Enum : Header.Enums)
+			{
+				Add(Enum.Name, Enum.Line);
+			}
+			for (const FDelegate& Delegate : Header.Delegates)
+			{
+				Add(Delegate.Name, Delegate.Line);
+			}
+		}
+
+		void CheckRun(const std::vector<FHeader>& Headers, const std::vector<FHeader>& References, const FGeneratorContext& Context)
 		{
 			FNameRegistry Names;
+			for (const FHeader& Reference : References)
+			{
+				ForEachDeclaredName(Reference,
+					[&](const std::string& Name, int Line) { Names.AddReferenced(Name, Reference.Path, Line); });
+			}
 			for (const FHeader& Header : Headers)
 			{
+				ForEachDeclaredName(Header, [&](const std::string& Name, int Line) { Names.Add(Name, Header.Path, Line); });
 				for (const FClass& Class : Header.Classes)
 				{
-					Names.Add(Class.Name, Header.Path, Class.Line);
 					const std::string& Super = Class.Bases.empty() ? std::string() : Class.Bases.front();
 					if (Super.size() > 1 && Super[0] == 'I' && Context.InterfaceNames.contains("U" + Super.substr(1)))
 					{
@@ -80,13 +110,70 @@ namespace HeaderTool
 							"the first base of " + Class.Name + " must be its super class, not interface " + Super);
 					}
 				}
-				for (const FEnum& Enum : Header.Enums)
+			}
+		}
+
+		std::vector<FHeader> ParseModuleHeaders(const std::vector<FSourceHeader>& Headers)
+		{
+			std::map<std::string, std::string> PathByBaseName;
+			std::vector<FHeader> Parsed;
+			for (const FSourceHeader& Source : Headers)
+			{
+				if (!IsQuotable(Source.Path))
 				{
-					Names.Add(Enum.Name, Header.Path, Enum.Line);
+					throw FHeaderToolError(Source.Path, 0, "the header path cannot be written into an #include");
 				}
-				for (const FDelegate& Delegate : Header.Delegates)
+				const std::string BaseName = HeaderBaseName(Source.Path);
+				if (BaseName.empty())
 				{
-					Names.Add(Delegate.Name, Header.Path, Delegate.Line);
+					throw FHeaderToolError(Source.Path, 0, "the header file name has no base name");
+				}
+				const auto [Found, bAdded] = PathByBaseName.try_emplace(BaseName, Source.Path);
+				if (!bAdded)
+				{
+					throw FHeaderToolError(Source.Path, 1,
+						"another header of this module has the base name '" + BaseName + "': " + Found->second);
+				}
+				Parsed.push_back(ParseHeader(Source.Path, Source.Text));
+			}
+			return Parsed;
+		}
+
+		// Other modules' headers: read in full, so that their errors still show, but only to learn
+		// their UINTERFACEs. A header of the run itself cannot be one.
+		std::vector<FHeader> ParseReferences(const std::vector<FSourceHeader>& References, const std::vector<FSourceHeader>& Headers)
+		{
+			std::set<std::string> HeaderPaths;
+			for (const FSourceHeader& Header : Headers)
+			{
+				HeaderPaths.insert(Header.Path);
+			}
+			std::set<std::string> Seen;
+			std::vector<FHeader> Parsed;
+			for (const FSourceHeader& Source : References)
+			{
+				if (HeaderPaths.contains(Source.Path))
+				{
+					throw FHeaderToolError(Source.Path, 0, "the header is given both to generate and as a reference");
+				}
+				if (Seen.insert(Source.Path).second)
+				{
+					Parsed.push_back(ParseHeader(Source.Path, Source.Text));
+				}
+			}
+			return Parsed;
+		}
+
+		void AddInterfaceNames(const std::vector<FHeader>& Headers, std::set<std::string>& InterfaceNames)
+		{
+			for (const FHeader& Header : Headers)
+			{
+				for (const FClass& Class : Header.Classes)
+				{
+					if (Class.Kind == EClassKind::Interface)
+					{
+						InterfaceNames.insert(Class.Name);
+					}
 				}
 			}
 		}
@@ -99,43 +186,17 @@ namespace HeaderTool
 		return std::string(FileName.substr(0, FileName.find('.')));
 	}
 
-	std::vector<FOutputFile> GenerateModule(const FModuleSettings& Settings, const std::vector<FSourceHeader>& Headers)
+	std::vector<FOutputFile> GenerateModule(
+		const FModuleSettings& Settings, const std::vector<FSourceHeader>& Headers, const std::vector<FSourceHeader>& References)
 	{
 		CheckSettings(Settings);
-		std::map<std::string, std::string> PathByBaseName;
-		std::vector<FHeader> Parsed;
-		for (const FSourceHeader& Source : Headers)
-		{
-			if (!IsQuotable(Source.Path))
-			{
-				throw FHeaderToolError(Source.Path, 0, "the header path cannot be written into an #include");
-			}
-			const std::string BaseName = HeaderBaseName(Source.Path);
-			if (BaseName.empty())
-			{
-				throw FHeaderToolError(Source.Path, 0, "the header file name has no base name");
-			}
-			const auto [Found, bAdded] = PathByBaseName.try_emplace(BaseName, Source.Path);
-			if (!bAdded)
-			{
-				throw FHeaderToolError(Source.Path, 1,
-					"another header of this module has the base name '" + BaseName + "': " + Found->second);
-			}
-			Parsed.push_back(ParseHeader(Source.Path, Source.Text));
-		}
+		const std::vector<FHeader> Parsed = ParseModuleHeaders(Headers);
+		const std::vector<FHeader> Referenced = ParseReferences(References, Headers);
 
 		FGeneratorContext Context{Settings.Module, Settings.Package, {}};
-		for (const FHeader& Header : Parsed)
-		{
-			for (const FClass& Class : Header.Classes)
-			{
-				if (Class.Kind == EClassKind::Interface)
-				{
-					Context.InterfaceNames.insert(Class.Name);
-				}
-			}
-		}
-		CheckRun(Parsed, Context);
+		AddInterfaceNames(Referenced, Context.InterfaceNames);
+		AddInterfaceNames(Parsed, Context.InterfaceNames);
+		CheckRun(Parsed, Referenced, Context);
 
 		std::vector<FOutputFile> Outputs;
 		for (const FHeader& Header : Parsed)
