@@ -1,4 +1,3 @@
-#include "Engine/MapRegistry.h"
 #include "Engine/World.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/Pawn.h"
@@ -48,18 +47,6 @@ void PrintPackage(const TCHAR* PackageName)
 	}
 }
 
-// The settings name these maps; until content registers the real levels they load empty.
-void RegisterPlaceholderMaps()
-{
-	for (const TCHAR* Path : {"/Game/Maps/MainMenu", "/Game/Maps/InGame"})
-	{
-		if (!FindMap(Path))
-		{
-			RegisterMap(Path, [](UWorld*) {});
-		}
-	}
-}
-
 const TCHAR* ClassNameOf(const UObject* Object)
 {
 	return Object ? Object->GetClass()->GetFName().GetPlainText() : "none";
@@ -85,7 +72,6 @@ int main(int argc, char** argv)
 	std::printf("Project %s\n", FApp::GetProjectName());
 	PrintPackage(TEXT("/Script/Pellmar"));
 
-	RegisterPlaceholderMaps();
 	FEngineLoop Loop;
 	if (!Loop.Init(argc > 1 ? argv[1] : "Settings", Error))
 	{

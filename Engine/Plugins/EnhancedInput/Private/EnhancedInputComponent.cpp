@@ -1,5 +1,8 @@
 #include "EnhancedInputComponent.h"
 
+#include "EnhancedInputActionDelegateBinding.h"
+#include "UObject/ContentClass.h"
+
 UEnhancedInputComponent::UEnhancedInputComponent() = default;
 
 UEnhancedInputComponent::UEnhancedInputComponent(const FObjectInitializer& ObjectInitializer)
@@ -8,6 +11,37 @@ UEnhancedInputComponent::UEnhancedInputComponent(const FObjectInitializer& Objec
 }
 
 UEnhancedInputComponent::~UEnhancedInputComponent() = default;
+
+void UEnhancedInputComponent::PostInitProperties()
+{
+	Super::PostInitProperties();
+	if (UObject* Owner = GetOuter())
+	{
+		BindContentInputActionEvents(*this, *Owner);
+	}
+}
+
+bool UEnhancedInputComponent::CanHandleAction(const UFunction* Function)
+{
+	return TContentCall<void>::Fits(Function) || TContentCall<void, FInputActionValue>::Fits(Function);
+}
+
+void UEnhancedInputComponent::BindAction(const UInputAction* Action, ETriggerEvent TriggerEvent, UObject* Object,
+	FName FunctionName)
+{
+	UFunction* Function = Object ? Object->FindFunction(FunctionName) : nullptr;
+	if (!Action || !CanHandleAction(Function))
+	{
+		return;
+	}
+	ActionEventBindings.Add({Action, TriggerEvent, FWeakObjectPtr(Object),
+		[Object, Function](const FInputActionValue& Value)
+		{
+			// A handler without parameters reads nothing of the block.
+			TParamBlock<void, FInputActionValue> Block(Value);
+			Object->ProcessScriptEvent(Function, Block.Data());
+		}});
+}
 
 void UEnhancedInputComponent::TriggerActionEvent(const UInputAction* Action, ETriggerEvent TriggerEvent,
 	const FInputActionValue& Value) const

@@ -11,6 +11,7 @@
 
 #include "EnhancedInputComponent.generated.h"
 
+class UFunction;
 class UInputAction;
 
 // A handler bound to one moment of one input action.
@@ -49,9 +50,18 @@ public:
 			[Object, Func](const FInputActionValue& Value) { (Object->*Func)(Value); }});
 	}
 
+	// Binds Object's function of that name, which takes the action's value or nothing, as content
+	// handles an action. A function Object does not have, or that takes other parameters, binds nothing.
+	void BindAction(const UInputAction* Action, ETriggerEvent TriggerEvent, UObject* Object, FName FunctionName);
+	// True for a function that can handle an action: it takes the action's value, or nothing.
+	static bool CanHandleAction(const UFunction* Function);
+
 	// Runs, in binding order, every live handler bound to that moment of the action. Handlers bound
 	// while these run first run at the next trigger.
 	void TriggerActionEvent(const UInputAction* Action, ETriggerEvent TriggerEvent, const FInputActionValue& Value) const;
+
+	// Made for an object, the component binds the input action events of the object's content class.
+	virtual void PostInitProperties() override;
 
 private:
 	TArray<FEnhancedInputActionEventBinding> ActionEventBindings;

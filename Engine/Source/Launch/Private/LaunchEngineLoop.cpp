@@ -9,6 +9,7 @@
 #include "GameFramework/GameModeBase.h"
 #include "Misc/App.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/ContentMount.h"
 #include "UObject/ReflectionBuilder.h"
 
 FEngineLoop::~FEngineLoop()
@@ -27,7 +28,7 @@ bool FEngineLoop::PreInit(FString& OutError)
 	}
 	ProcessNewlyLoadedUObjects();
 	InitEngineGlobals();
-	return true;
+	return MountRegisteredContent(OutError);
 }
 
 bool FEngineLoop::Init(const FString& SettingsDirectory, FString& OutError)

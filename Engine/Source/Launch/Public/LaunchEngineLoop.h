@@ -10,7 +10,7 @@ class UWorld;
 // The engine's start-up and frame loop. PreInit comes first, in the order the game module relies
 // on: the project name (already set by the primary module's static initialiser), the primary
 // module loaded by that name, the queued reflection registrations processed, the engine's globals
-// made. Init then starts the game from its settings.
+// made, the registered content mounted. Init then starts the game from its settings.
 class LAUNCH_API FEngineLoop
 {
 public:
@@ -19,7 +19,8 @@ public:
 	FEngineLoop& operator=(const FEngineLoop&) = delete;
 	~FEngineLoop();
 
-	// False, with the reason, when the primary game module cannot be loaded.
+	// False, with the reason, when the primary game module cannot be loaded or content cannot be
+	// mounted.
 	static bool PreInit(FString& OutError);
 
 	// Reads the settings folder, applies the input settings, makes the game instance and its first

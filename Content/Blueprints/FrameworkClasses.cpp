@@ -1,0 +1,36 @@
+#include "ContentBuilder.h"
+#include "Framework/CustomPlayerController_InGame.h"
+#include "Framework/CustomPlayerController_MainMenu.h"
+#include "Framework/VyrGameMode_IG.h"
+#include "Framework/VyrGameMode_MM.h"
+#include "Framework/VyrGameState_IG.h"
+#include "Framework/VyrGameState_MM.h"
+#include "Framework/VyrPlayerState_IG.h"
+#include "Framework/VyrPlayerState_MM.h"
+#include "GameContent.h"
+#include "GameContentPaths.h"
+#include "InputMappingContext.h"
+
+namespace
+{
+void MakeController(FContentBuilder& Content, const TCHAR* Path, UClass* Parent, const TCHAR* MappingContextPath)
+{
+	UClass* Controller = Content.NewClass(Path, Parent);
+	Content.SetDefault(Controller, "DefaultMappingContext",
+		TObjectPtr<UInputMappingContext>(Content.Find<UInputMappingContext>(MappingContextPath)));
+}
+}
+
+void MakeFrameworkClasses(FContentBuilder& Content)
+{
+	Content.NewClass(GamePaths::MainMenuGameMode, AVyrGameMode_MM::StaticClass());
+	Content.NewClass(GamePaths::InGameGameMode, AVyrGameMode_IG::StaticClass());
+	Content.NewClass(GamePaths::MainMenuGameState, AVyrGameState_MM::StaticClass());
+	Content.NewClass(GamePaths::InGameGameState, AVyrGameState_IG::StaticClass());
+	Content.NewClass(GamePaths::MainMenuPlayerState, AVyrPlayerState_MM::StaticClass());
+	Content.NewClass(GamePaths::InGamePlayerState, AVyrPlayerState_IG::StaticClass());
+	MakeController(Content, GamePaths::MainMenuPlayerController, ACustomPlayerController_MainMenu::StaticClass(),
+		GamePaths::MainMenuMappingContext);
+	MakeController(Content, GamePaths::InGamePlayerController, ACustomPlayerController_InGame::StaticClass(),
+		GamePaths::InGameMappingContext);
+}

@@ -1,0 +1,23 @@
+#include "GameContent.h"
+
+#include "ContentBuilder.h"
+#include "UObject/ContentMount.h"
+
+namespace
+{
+bool MountGameContent(FString& OutError)
+{
+	FContentBuilder Content;
+	MakeAudioAssets(Content);
+	MakeInputAssets(Content);
+	MakeBridgeMeshes(Content);
+	MakeFrameworkClasses(Content);
+	MakeGameManagerClass(Content);
+	MakeBridgeClasses(Content);
+	MakeMainMenuMap(Content);
+	MakeInGameMap(Content);
+	return Content.Finish(OutError);
+}
+
+FRegisterContentMount GameContentMount("/Game/", &MountGameContent);
+}

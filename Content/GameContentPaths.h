@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CoreMinimal.h"
+
+// Where the game's content lives: the package path of every asset, class and level that other
+// content, the settings or tests find by path.
+namespace GamePaths
+{
+	// Levels.
+	inline constexpr const TCHAR* MainMenuMap = "/Game/Maps/MainMenu";
+	inline constexpr const TCHAR* InGameMap = "/Game/Maps/InGame";
+
+	// Audio.
+	inline constexpr const TCHAR* Music = "/Game/Audio/MS_GameMusic";
+	inline constexpr const TCHAR* TransitionSound = "/Game/Audio/SFX_Transition";
+	inline constexpr const TCHAR* ComboSound = "/Game/Audio/SFX_Combo";
+	inline constexpr const TCHAR* ComboBreakSound = "/Game/Audio/SFX_ComboBreak";
+
+	// Input.
+	inline constexpr const TCHAR* MoveAction = "/Game/Input/IA_Move";
+	inline constexpr const TCHAR* MaskAction = "/Game/Input/IA_Mask";
+	inline constexpr const TCHAR* StartRunAction = "/Game/Input/IA_StartRun";
+	inline constexpr const TCHAR* InGameMappingContext = "/Game/Input/IMC_InGame";
+	inline constexpr const TCHAR* MainMenuMappingContext = "/Game/Input/IMC_MainMenu";
+
+	// Bridge meshes.
+	inline constexpr const TCHAR* NormalSegmentMeshes[] = {"/Game/Meshes/Bridge/SM_Bridge_Normal_01", "/Game/Meshes/Bridge/SM_Bridge_Normal_02"};
+	inline constexpr const TCHAR* PlankSegmentMeshes[] = {"/Game/Meshes/Bridge/SM_Bridge_Plank_01", "/Game/Meshes/Bridge/SM_Bridge_Plank_02"};
+	inline constexpr const TCHAR* CitySegmentMeshes[] = {
+		"/Game/Meshes/Bridge/SM_Bridge_City_01", "/Game/Meshes/Bridge/SM_Bridge_City_02", "/Game/Meshes/Bridge/SM_Bridge_City_03"};
+	inline constexpr const TCHAR* CityOneWaySegmentMeshes[] = {"/Game/Meshes/Bridge/SM_Bridge_CityOneWay_01",
+		"/Game/Meshes/Bridge/SM_Bridge_CityOneWay_02", "/Game/Meshes/Bridge/SM_Bridge_CityOneWay_03"};
+	inline constexpr const TCHAR* PlankNormalTransitionMesh = "/Game/Meshes/Bridge/SM_Bridge_PlankNormal_Start";
+	inline constexpr const TCHAR* NormalCityTransitionMesh = "/Game/Meshes/Bridge/SM_Bridge_NormalCity_Start";
+	inline constexpr const TCHAR* CityCityOneWayTransitionMesh = "/Game/Meshes/Bridge/SM_Bridge_CityCityOneWay_Start";
+	inline constexpr const TCHAR* CityPlankTransitionMesh = "/Game/Meshes/Bridge/SM_Bridge_CityPlank_Start";
+	// One per biome, Normal to City_OneWay.
+	inline constexpr const TCHAR* DecorMeshes[] = {"/Game/Meshes/Decor/SM_Decor_Normal", "/Game/Meshes/Decor/SM_Decor_Plank",
+		"/Game/Meshes/Decor/SM_Decor_City", "/Game/Meshes/Decor/SM_Decor_CityOneWay"};
+
+	// Framework classes.
+	inline constexpr const TCHAR* MainMenuGameMode = "/Game/Blueprints/Framework/BP_GameMode_MM";
+	inline constexpr const TCHAR* InGameGameMode = "/Game/Blueprints/Framework/BP_GameMode_IG";
+	inline constexpr const TCHAR* MainMenuGameState = "/Game/Blueprints/Framework/BP_GameState_MM";
+	inline constexpr const TCHAR* InGameGameState = "/Game/Blueprints/Framework/BP_GameState_IG";
+	inline constexpr const TCHAR* MainMenuPlayerState = "/Game/Blueprints/Framework/BP_PlayerState_MM";
+	inline constexpr const TCHAR* InGamePlayerState = "/Game/Blueprints/Framework/BP_PlayerState_IG";
+	inline constexpr const TCHAR* MainMenuPlayerController = "/Game/Blueprints/Framework/BP_PlayerController_MainMenu";
+	inline constexpr const TCHAR* InGamePlayerController = "/Game/Blueprints/Framework/BP_PlayerController_InGame";
+
+	// Gameplay classes.
+	inline constexpr const TCHAR* GameManager = "/Game/Blueprints/BP_GameManager";
+	inline constexpr const TCHAR* MoveBridge = "/Game/Blueprints/Bridge/BP_MoveBridge";
+	inline constexpr const TCHAR* BridgeSegment = "/Game/Blueprints/Bridge/BP_BridgeSegment";
+	inline constexpr const TCHAR* BridgeDecor = "/Game/Blueprints/Bridge/BP_BridgeDecor";
+}

@@ -1,0 +1,61 @@
+#include "ContentBuilder.h"
+#include "GameContent.h"
+#include "GameContentPaths.h"
+#include "InputAction.h"
+#include "InputMappingContext.h"
+
+#include <span>
+
+namespace
+{
+struct FKeyMapping
+{
+	const TCHAR* Key;
+	FVector2D Value;
+};
+
+// Lanes under the left hand. The pawn faces -Y, so +X is its right: a positive X steps towards the
+// lane at X +100, a negative X towards X -100, and a Y of ±1 returns to the middle lane.
+const FKeyMapping MoveKeys[] = {
+	{"A", FVector2D(-1.0, 0.0)},
+	{"D", FVector2D(1.0, 0.0)},
+	{"S", FVector2D(0.0, -1.0)},
+};
+
+// Masks under the right hand, in colour order: X = 1 is Red, Y = 1 Yellow, X = -1 Pink.
+const FKeyMapping MaskKeys[] = {
+	{"J", FVector2D(1.0, 0.0)},
+	{"K", FVector2D(0.0, 1.0)},
+	{"L", FVector2D(-1.0, 0.0)},
+};
+
+// The menu starts a run on the space bar.
+const FKeyMapping StartRunKeys[] = {
+	{"SpaceBar", FVector2D(1.0, 0.0)},
+};
+
+void MapKeys(UInputMappingContext& Context, const UInputAction* Action, std::span<const FKeyMapping> Keys)
+{
+	for (const FKeyMapping& Mapping : Keys)
+	{
+		Context.MapKey(Action, FKey(Mapping.Key), Mapping.Value);
+	}
+}
+}
+
+void MakeInputAssets(FContentBuilder& Content)
+{
+	const UInputAction* Move = Content.NewAsset<UInputAction>(GamePaths::MoveAction);
+	const UInputAction* Mask = Content.NewAsset<UInputAction>(GamePaths::MaskAction);
+	const UInputAction* StartRun = Content.NewAsset<UInputAction>(GamePaths::StartRunAction);
+
+	if (UInputMappingContext* InGame = Content.NewAsset<UInputMappingContext>(GamePaths::InGameMappingContext))
+	{
+		MapKeys(*InGame, Move, MoveKeys);
+		MapKeys(*InGame, Mask, MaskKeys);
+	}
+	if (UInputMappingContext* MainMenu = Content.NewAsset<UInputMappingContext>(GamePaths::MainMenuMappingContext))
+	{
+		MapKeys(*MainMenu, StartRun, StartRunKeys);
+	}
+}

@@ -1,0 +1,82 @@
+#include "ContentBuilder.h"
+#include "Engine/World.h"
+#include "GameContent.h"
+#include "GameContentPaths.h"
+#include "GameFramework/Actor.h"
+#include "Gameplay/GameManager.h"
+#include "Gameplay/MoveBridge.h"
+
+namespace
+{
+using FActorList = TArray<TObjectPtr<AActor>>;
+
+// The bridge's standard layout: 35 segments 100 apart, the front at Y = 1000 and the last at
+// Y = -2400, so that each step sends the front segment to the far end, 100 behind the last.
+constexpr int32 SegmentCount = 35;
+constexpr double FrontSegmentY = 1000.0;
+constexpr double SegmentSpacing = 100.0;
+
+// Decor on both sides of the bridge, alternating, one piece per step from Y = 2900 back. Its front
+// piece goes back 5950 when it passes 2900; with 61 pieces every piece is past 2900 again when its
+// turn comes round, so the ring never falls out of order (it creeps 50 forward per round).
+constexpr int32 DecorCount = 61;
+constexpr double FrontDecorY = 2900.0;
+constexpr double DecorSideX = 400.0;
+
+// What the level places, resolved when content is mounted.
+struct FInGameLevel
+{
+	UClass* GameManagerClass = nullptr;
+	UClass* MoveBridgeClass = nullptr;
+	UClass* SegmentClass = nullptr;
+	UClass* DecorClass = nullptr;
+	TLevelProperty<FActorList> BridgeSegments;
+	TLevelProperty<FActorList> BridgeDecor;
+};
+
+AActor* Place(UWorld& World, UClass* Class, const FVector& Location = FVector::ZeroVector)
+{
+	const FTransform Transform(Location);
+	return World.SpawnActor(Class, &Transform);
+}
+
+void PlaceGameManager(UWorld& World, const FInGameLevel& Level)
+{
+	Place(World, Level.GameManagerClass);
+}
+
+void PlaceBridge(UWorld& World, const FInGameLevel& Level)
+{
+	AActor* Bridge = Place(World, Level.MoveBridgeClass);
+	FActorList Segments;
+	for (int32 Index = 0; Index < SegmentCount; ++Index)
+	{
+		Segments.Add(Place(World, Level.SegmentClass, FVector(0.0, FrontSegmentY - SegmentSpacing * Index, 0.0)));
+	}
+	FActorList Decor;
+	for (int32 Index = 0; Index < DecorCount; ++Index)
+	{
+		const double X = Index % 2 == 0 ? DecorSideX : -DecorSideX;
+		Decor.Add(Place(World, Level.DecorClass, FVector(X, FrontDecorY - SegmentSpacing * Index, 0.0)));
+	}
+	Level.BridgeSegments.Set(Bridge, Segments);
+	Level.BridgeDecor.Set(Bridge, Decor);
+}
+}
+
+void MakeInGameMap(FContentBuilder& Content)
+{
+	FInGameLevel Level;
+	Level.GameManagerClass = Content.FindClass(GamePaths::GameManager, AGameManager::StaticClass());
+	Level.MoveBridgeClass = Content.FindClass(GamePaths::MoveBridge, AMoveBridge::StaticClass());
+	Level.SegmentClass = Content.FindClass(GamePaths::BridgeSegment, AActor::StaticClass());
+	Level.DecorClass = Content.FindClass(GamePaths::BridgeDecor, AActor::StaticClass());
+	Level.BridgeSegments = Content.LevelProperty<FActorList>(Level.MoveBridgeClass, "StaticMeshes");
+	Level.BridgeDecor = Content.LevelProperty<FActorList>(Level.MoveBridgeClass, "BackGroundDecorMeshes");
+	Content.AddMap(GamePaths::InGameMap,
+		[Level](UWorld* World)
+		{
+			PlaceGameManager(*World, Level);
+			PlaceBridge(*World, Level);
+		});
+}
