@@ -109,6 +109,8 @@ public:
 
 	// "/Game/Maps/MainMenu" gives "/Game/Maps/MainMenu.MainMenu": the path of the package's asset.
 	static FString ObjectPath(const TCHAR* PackagePath);
+	// "/Game/Blueprints/BP_X" gives "/Game/Blueprints/BP_X.BP_X_C": the path of the package's class.
+	static FString ClassPath(const TCHAR* PackagePath);
 
 	void Fail(const FString& Reason) { Problems.Add(Reason); }
 	// False, with every recorded reason, once anything failed.
@@ -116,7 +118,6 @@ public:
 
 private:
 	static FString AssetName(const TCHAR* PackagePath);
-	static FString ClassPath(const TCHAR* PackagePath);
 	void Check(bool bDone, const UClass* Class, const FString& Reason);
 
 	TArray<FString> Problems;

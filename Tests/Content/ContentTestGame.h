@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ContentBuilder.h"
+#include "CoreMinimal.h"
+#include "LaunchEngineLoop.h"
+#include "UObject/ContentClass.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <gtest/gtest.h>
+
+class AActor;
+class APlayerController;
+class UClass;
+class UEnhancedInputLocalPlayerSubsystem;
+class UWorld;
+
+// The game as its program starts it: the engine loop started from the project's own Settings/,
+// with the content mounted, its first level loaded, and frames of the fixed step.
+class FContentTestGame
+{
+public:
+	static constexpr float FrameSeconds = 1.f / 60.f;
+
+	FContentTestGame();
+	~FContentTestGame();
+	FContentTestGame(const FContentTestGame&) = delete;
+	FContentTestGame& operator=(const FContentTestGame&) = delete;
+
+	static FString ProjectSettingsFolder();
+	// A folder of settings the content tests bring along ("Tests/Content/SettingsFixtures/<Name>").
+	static FString SettingsFixtureFolder(const TCHAR* Name);
+
+	// Whether start-up worked, and why not.
+	bool IsStarted() const { return bStarted; }
+	const FString& GetError() const { return Error; }
+
+	bool LoadMap(const TCHAR* MapPath);
+	FEngineLoop& GetLoop() { return Loop; }
+	const FEngineLoop& GetLoop() const { return Loop; }
+	UWorld* GetWorld() const { return Loop.GetWorld(); }
+	APlayerController* GetController() const;
+	UEnhancedInputLocalPlayerSubsystem* GetInput() const;
+
+	void StepFrames(int32 Count);
+	// A key goes down for one frame, then up for one.
+	void PressKey(const TCHAR* Key);
+
+	// The actors of the level whose class is Class or a subclass of it, in spawn order.
+	TArray<AActor*> ActorsOf(const UClass* Class) const;
+
+private:
+	FEngineLoop Loop;
+	bool bStarted = false;
+	FString Error;
+};
+
+// The class of a content package.
+inline UClass* ContentClassAt(const TCHAR* PackagePath)
+{
+	return FindObject<UClass>(*FContentBuilder::ClassPath(PackagePath));
+}
+
+// The asset of a content package.
+template <class T>
+T* ContentAssetAt(const TCHAR* PackagePath)
+{
+	return FindObject<T>(*FContentBuilder::ObjectPath(PackagePath));
+}
+
+// A property of an object read through reflection, as a designer's script reads it.
+template <typename T>
+T PropertyValue(const UObject* Object, FName Name)
+{
+	const FProperty* Property = Object ? Object->GetClass()->FindPropertyByName(Name) : nullptr;
+	if (!Property || !PropertyHoldsType<T>(*Property))
+	{
+		ADD_FAILURE() << "no property " << *Name.ToString() << " of that type";
+		return T();
+	}
+	return *Property->ContainerPtrToValuePtr<T>(const_cast<UObject*>(Object));
+}

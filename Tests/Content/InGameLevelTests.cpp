@@ -1,0 +1,176 @@
+#include "Components/SceneComponent.h"
+#include "Components/StaticMeshComponent.h"
+#include "ContentTestGame.h"
+#include "EngineTestHelpers.h"
+#include "Engine/StaticMesh.h"
+#include "Engine/World.h"
+#include "GameContentPaths.h"
+#include "Gameplay/GameManager.h"
+#include "Gameplay/MoveBridge.h"
+#include "MetasoundSource.h"
+#include "Sound/SoundBase.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace
+{
+using FActorList = TArray<TObjectPtr<AActor>>;
+using FMeshList = TArray<TObjectPtr<UStaticMesh>>;
+
+class InGameLevelTest : public testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
+		ASSERT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
+	}
+
+	FContentTestGame Game;
+};
+
+FMeshList MeshesAt(std::span<const TCHAR* const> Paths)
+{
+	FMeshList Meshes;
+	for (const TCHAR* Path : Paths)
+	{
+		Meshes.Add(ContentAssetAt<UStaticMesh>(Path));
+	}
+	return Meshes;
+}
+
+// A piece the bridge moves: a root it stands by, and a mesh on the root that nothing collides with.
+void ExpectScrollingPiece(const AActor& Piece, const UStaticMesh* Mesh)
+{
+	const USceneComponent* Root = Piece.GetRootComponent();
+	ASSERT_NE(Root, nullptr);
+	const auto* MeshComponent = Piece.FindComponentByClass<UStaticMeshComponent>();
+	ASSERT_NE(MeshComponent, nullptr);
+	EXPECT_EQ(MeshComponent->GetAttachParent(), Root);
+	EXPECT_EQ(MeshComponent->GetStaticMesh(), Mesh);
+	EXPECT_EQ(MeshComponent->GetCollisionEnabled(), ECollisionEnabled::NoCollision);
+}
+
+TEST_F(InGameLevelTest, TheLevelPlacesOneGameManagerWithTheMusicAndItsSounds)
+{
+	const TArray<AActor*> Managers = Game.ActorsOf(AGameManager::StaticClass());
+	ASSERT_EQ(Managers.Num(), 1);
+	const auto* Manager = static_cast<const AGameManager*>(Managers[0]);
+	EXPECT_EQ(Manager->GetClass(), ContentClassAt(GamePaths::GameManager));
+
+	const auto* Music = ContentAssetAt<UMetaSoundSource>(GamePaths::Music);
+	ASSERT_NE(Music, nullptr);
+	EXPECT_EQ(Manager->MusicBase, Music);
+	EXPECT_EQ(Music->BeatOutputName, FName("TestID"));
+	EXPECT_EQ(Music->TrackInputName, FName("SelectSoundID"));
+	EXPECT_EQ(Music->PlayNextInputName, FName("OnPlayNext"));
+	ASSERT_EQ(Music->Tracks.Num(), 3);
+	EXPECT_EQ(Music->Tracks[0].BeatInterval, Manager->InitialHeartBeatInterval);
+
+	EXPECT_EQ(Manager->TransitionSoundBase, ContentAssetAt<USoundBase>(GamePaths::TransitionSound));
+	EXPECT_EQ(Manager->StartComboSoundClass.Get(), ContentAssetAt<USoundBase>(GamePaths::ComboSound));
+	EXPECT_EQ(Manager->EndComboSoundClass.Get(), ContentAssetAt<USoundBase>(GamePaths::ComboBreakSound));
+	for (const USoundBase* Sound : {Manager->TransitionSoundBase, Manager->StartComboSoundClass.Get(), Manager->EndComboSoundClass.Get()})
+	{
+		ASSERT_NE(Sound, nullptr);
+		EXPECT_GT(Sound->Duration, 0.f);
+	}
+	EXPECT_EQ(Manager->MainMenuLevel.ToString(), FString("/Game/Maps/MainMenu.MainMenu"));
+}
+
+TEST_F(InGameLevelTest, TheBridgeLaysItsSegmentsFromTheFrontBackAndItsDecorBesideThem)
+{
+	const TArray<AActor*> Bridges = Game.ActorsOf(AMoveBridge::StaticClass());
+	ASSERT_EQ(Bridges.Num(), 1);
+	const AActor* Bridge = Bridges[0];
+	EXPECT_EQ(Bridge->GetClass(), ContentClassAt(GamePaths::MoveBridge));
+
+	const FActorList Segments = PropertyValue<FActorList>(Bridge, "StaticMeshes");
+	ASSERT_EQ(Segments.Num(), 35);
+	const UStaticMesh* NormalMesh = ContentAssetAt<UStaticMesh>(GamePaths::NormalSegmentMeshes[0]);
+	for (int32 Index = 0; Index < Segments.Num(); ++Index)
+	{
+		SCOPED_TRACE(Index);
+		ASSERT_NE(Segments[Index].Get(), nullptr);
+		EXPECT_EQ(Segments[Index]->GetClass(), ContentClassAt(GamePaths::BridgeSegment));
+		EXPECT_EQ(Segments[Index]->GetActorLocation(), FVector(0.0, 1000.0 - 100.0 * Index, 0.0));
+		ExpectScrollingPiece(*Segments[Index], NormalMesh);
+	}
+
+	const FActorList Decor = PropertyValue<FActorList>(Bridge, "BackGroundDecorMeshes");
+	ASSERT_EQ(Decor.Num(), 61);
+	const UStaticMesh* NormalDecor = ContentAssetAt<UStaticMesh>(GamePaths::DecorMeshes[0]);
+	for (int32 Index = 0; Index < Decor.Num(); ++Index)
+	{
+		SCOPED_TRACE(Index);
+		ASSERT_NE(Decor[Index].Get(), nullptr);
+		EXPECT_EQ(Decor[Index]->GetActorLocation().Y, 2900.0 - 100.0 * Index);
+		EXPECT_EQ(std::abs(Decor[Index]->GetActorLocation().X), 400.0);
+		ExpectScrollingPiece(*Decor[Index], NormalDecor);
+	}
+}
+
+TEST_F(InGameLevelTest, TheBridgeHasTheMeshesOfEveryBiome)
+{
+	const AActor* Bridge = Game.ActorsOf(AMoveBridge::StaticClass())[0];
+	struct FCase
+	{
+		const char* Property;
+		FMeshList Expected;
+		int32 AtLeast;
+	};
+	const FCase SegmentCases[] = {
+		{"MeshNormalRef", MeshesAt(GamePaths::NormalSegmentMeshes), 1},
+		{"MeshPlankRef", MeshesAt(GamePaths::PlankSegmentMeshes), 1},
+		{"MeshCityRef", MeshesAt(GamePaths::CitySegmentMeshes), 3},
+		{"MeshCityOneWayRef", MeshesAt(GamePaths::CityOneWaySegmentMeshes), 3},
+	};
+	TArray<const UStaticMesh*> Segments;
+	for (const FCase& Case : SegmentCases)
+	{
+		SCOPED_TRACE(Case.Property);
+		const FMeshList Meshes = PropertyValue<FMeshList>(Bridge, Case.Property);
+		EXPECT_EQ(Meshes, Case.Expected);
+		EXPECT_GE(Meshes.Num(), Case.AtLeast);
+		for (const TObjectPtr<UStaticMesh>& Mesh : Meshes)
+		{
+			Segments.Add(Mesh.Get());
+		}
+	}
+	const std::pair<const char*, const TCHAR*> Transitions[] = {
+		{"MeshPlankNormalStartRef", GamePaths::PlankNormalTransitionMesh},
+		{"MeshNormalCityStartRef", GamePaths::NormalCityTransitionMesh},
+		{"MeshCityCityOneWayStartRef", GamePaths::CityCityOneWayTransitionMesh},
+		{"MeshCityPlankStartRef", GamePaths::CityPlankTransitionMesh},
+	};
+	for (const auto& [Property, Path] : Transitions)
+	{
+		SCOPED_TRACE(Property);
+		const UStaticMesh* Mesh = PropertyValue<TObjectPtr<UStaticMesh>>(Bridge, Property).Get();
+		EXPECT_EQ(Mesh, ContentAssetAt<UStaticMesh>(Path));
+		Segments.Add(Mesh);
+	}
+	// Every segment, transitions included, is a mesh of its own that spans the three lanes at X -100,
+	// 0 and +100 and is one step long.
+	for (int32 Index = 0; Index < Segments.Num(); ++Index)
+	{
+		SCOPED_TRACE(Index);
+		ASSERT_NE(Segments[Index], nullptr);
+		EXPECT_EQ(Segments.Find(Segments[Index]), Index);
+		EXPECT_GT(Segments[Index]->BoxExtent.X, 100.0);
+		EXPECT_EQ(Segments[Index]->BoxExtent.Y, 50.0);
+	}
+
+	// One decor mesh per biome, Normal to City_OneWay.
+	const FMeshList Decor = PropertyValue<FMeshList>(Bridge, "ForeGroundDecorMeshes");
+	EXPECT_EQ(Decor, MeshesAt(GamePaths::DecorMeshes));
+	ASSERT_EQ(Decor.Num(), 4);
+	for (const TObjectPtr<UStaticMesh>& Mesh : Decor)
+	{
+		ASSERT_NE(Mesh.Get(), nullptr);
+		EXPECT_FALSE(Segments.Contains(Mesh.Get()));
+	}
+}
+}
