@@ -17,13 +17,16 @@ namespace
 using FActorList = TArray<TObjectPtr<AActor>>;
 
 // The in-game level with its bridge started, as the spawner starts it when a run begins.
-class BridgeScrollingTest : public testing::Test
+class BridgeScrollingTest : public InGameContentTest
 {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
-		ASSERT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
+		InGameContentTest::SetUp();
+		if (HasFatalFailure())
+		{
+			return;
+		}
 		Bridge = static_cast<AMoveBridge*>(Game.ActorsOf(AMoveBridge::StaticClass())[0]);
 		Bridge->SetGameManager(static_cast<AGameManager*>(Game.ActorsOf(AGameManager::StaticClass())[0]));
 		Bridge->CustomBeginPlay();
@@ -47,7 +50,6 @@ protected:
 		return false;
 	}
 
-	FContentTestGame Game;
 	AMoveBridge* Bridge = nullptr;
 };
 

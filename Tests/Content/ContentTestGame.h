@@ -2,6 +2,7 @@
 
 #include "ContentBuilder.h"
 #include "CoreMinimal.h"
+#include "GameContentPaths.h"
 #include "LaunchEngineLoop.h"
 #include "UObject/ContentClass.h"
 #include "UObject/UObjectGlobals.h"
@@ -52,6 +53,19 @@ private:
 	FEngineLoop Loop;
 	bool bStarted = false;
 	FString Error;
+};
+
+// Tests of the in-game level, loaded from the project's settings as a run loads it.
+class InGameContentTest : public testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
+		ASSERT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
+	}
+
+	FContentTestGame Game;
 };
 
 // The class of a content package.

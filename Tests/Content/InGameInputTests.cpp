@@ -50,13 +50,16 @@ constexpr double LaneX[] = {100.0, 0.0, -100.0};
 
 // The in-game level with a pawn that binds the content's move and mask actions, possessed by the
 // level's controller, so key presses take the whole input path.
-class InGameInputTest : public testing::Test
+class InGameInputTest : public InGameContentTest
 {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
-		ASSERT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
+		InGameContentTest::SetUp();
+		if (HasFatalFailure())
+		{
+			return;
+		}
 		Recorder = Game.GetWorld()->SpawnActor<AContentInputRecorder>();
 		Recorder->MoveAction = ContentAssetAt<UInputAction>(GamePaths::MoveAction);
 		Recorder->MaskAction = ContentAssetAt<UInputAction>(GamePaths::MaskAction);
@@ -65,7 +68,6 @@ protected:
 		Game.GetController()->Possess(Recorder);
 	}
 
-	FContentTestGame Game;
 	AContentInputRecorder* Recorder = nullptr;
 };
 

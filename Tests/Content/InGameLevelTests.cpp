@@ -19,17 +19,7 @@ namespace
 using FActorList = TArray<TObjectPtr<AActor>>;
 using FMeshList = TArray<TObjectPtr<UStaticMesh>>;
 
-class InGameLevelTest : public testing::Test
-{
-protected:
-	void SetUp() override
-	{
-		ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
-		ASSERT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
-	}
-
-	FContentTestGame Game;
-};
+using InGameLevelTest = InGameContentTest;
 
 FMeshList MeshesAt(std::span<const TCHAR* const> Paths)
 {
