@@ -9,15 +9,28 @@
 #include "Framework/VyrPlayerState_MM.h"
 #include "GameContent.h"
 #include "GameContentPaths.h"
+#include "InputAction.h"
+#include "InputActionValue.h"
 #include "InputMappingContext.h"
+#include "Kismet/GameplayStatics.h"
 
 namespace
 {
-void MakeController(FContentBuilder& Content, const TCHAR* Path, UClass* Parent, const TCHAR* MappingContextPath)
+UClass* MakeController(FContentBuilder& Content, const TCHAR* Path, UClass* Parent, const TCHAR* MappingContextPath)
 {
 	UClass* Controller = Content.NewClass(Path, Parent);
 	Content.SetDefault(Controller, "DefaultMappingContext",
 		TObjectPtr<UInputMappingContext>(Content.Find<UInputMappingContext>(MappingContextPath)));
+	return Controller;
+}
+
+// The menu's controller starts a run on its start action: the in-game level opens.
+void MakeStartRun(FContentBuilder& Content, UClass* MainMenuController)
+{
+	Content.AddFunction<FInputActionValue>(MainMenuController, "StartRun", {TEXT("Value")},
+		[](UObject* Self, FInputActionValue) { UGameplayStatics::OpenLevel(Self, GamePaths::InGameMap); });
+	Content.AddInputActionEvent(MainMenuController, Content.Find<UInputAction>(GamePaths::StartRunAction),
+		ETriggerEvent::Started, "StartRun");
 }
 }
 
@@ -29,8 +42,8 @@ void MakeFrameworkClasses(FContentBuilder& Content)
 	Content.NewClass(GamePaths::InGameGameState, AVyrGameState_IG::StaticClass());
 	Content.NewClass(GamePaths::MainMenuPlayerState, AVyrPlayerState_MM::StaticClass());
 	Content.NewClass(GamePaths::InGamePlayerState, AVyrPlayerState_IG::StaticClass());
-	MakeController(Content, GamePaths::MainMenuPlayerController, ACustomPlayerController_MainMenu::StaticClass(),
-		GamePaths::MainMenuMappingContext);
+	MakeStartRun(Content, MakeController(Content, GamePaths::MainMenuPlayerController,
+							  ACustomPlayerController_MainMenu::StaticClass(), GamePaths::MainMenuMappingContext));
 	MakeController(Content, GamePaths::InGamePlayerController, ACustomPlayerController_InGame::StaticClass(),
 		GamePaths::InGameMappingContext);
 }

@@ -40,9 +40,11 @@ AActor* Place(UWorld& World, UClass* Class, const FVector& Location = FVector::Z
 	return World.SpawnActor(Class, &Transform);
 }
 
+// The level's script ties the end of the run to the manager's way back to the menu.
 void PlaceGameManager(UWorld& World, const FInGameLevel& Level)
 {
-	Place(World, Level.GameManagerClass);
+	AGameManager* Manager = Cast<AGameManager>(Place(World, Level.GameManagerClass));
+	Manager->OnEndGame.AddByName(Manager, "ReturnToMainMenu");
 }
 
 void PlaceBridge(UWorld& World, const FInGameLevel& Level)

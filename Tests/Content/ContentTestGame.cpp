@@ -61,15 +61,16 @@ void FContentTestGame::StepFrames(int32 Count)
 {
 	for (int32 Frame = 0; Frame < Count; ++Frame)
 	{
-		Loop.Tick();
+		FString TickError;
+		EXPECT_TRUE(Loop.Tick(TickError)) << *TickError;
 	}
 }
 
 void FContentTestGame::PressKey(const TCHAR* Key)
 {
-	GetInput()->InjectKeyEvent(Key, true);
+	Loop.HandleKeyEvent(Key, true);
 	StepFrames(1);
-	GetInput()->InjectKeyEvent(Key, false);
+	Loop.HandleKeyEvent(Key, false);
 	StepFrames(1);
 }
 

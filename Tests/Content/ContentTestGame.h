@@ -42,8 +42,9 @@ public:
 	APlayerController* GetController() const;
 	UEnhancedInputLocalPlayerSubsystem* GetInput() const;
 
+	// Frames of the fixed step, each followed by the level change content asked for in it.
 	void StepFrames(int32 Count);
-	// A key goes down for one frame, then up for one.
+	// A key of the platform's keyboard goes down for one frame, then up for one.
 	void PressKey(const TCHAR* Key);
 
 	// The actors of the level whose class is Class or a subclass of it, in spawn order.
