@@ -113,6 +113,35 @@ TEST_F(ContentComponentTest, ComponentsJoinTheNativeTreeAndTheTreesOfTheClassesA
 	EXPECT_NE(FindComponent(*BaseActor, "Arm"), nullptr);
 }
 
+TEST_F(ContentComponentTest, InheritedComponentsTakeTheContentClassesDefaults)
+{
+	UClass* Base = MakeContentActorClass(ATestSceneActor::StaticClass());
+	ASSERT_TRUE(SetInheritedComponentDefaults<USceneComponent>(Base, "Child",
+		[](USceneComponent& Child) { Child.SetRelativeLocation(FVector(0.0, 50.0, 0.0)); }));
+	UClass* Child = MakeContentActorClass(Base);
+	ASSERT_TRUE(SetInheritedComponentDefaults<USceneComponent>(Child, "Child",
+		[](USceneComponent& Component) { Component.SetRelativeScale3D(FVector(2.0, 2.0, 2.0)); }));
+	// Defaults for a component the actor does not have, or of another class, change nothing.
+	ASSERT_TRUE(SetInheritedComponentDefaults<USceneComponent>(Child, "Missing", [](USceneComponent&) { ADD_FAILURE(); }));
+	ASSERT_TRUE(SetInheritedComponentDefaults<UStaticMeshComponent>(Child, "Root", [](UStaticMeshComponent&) { ADD_FAILURE(); }));
+
+	const auto* BaseActor = static_cast<const ATestSceneActor*>(Spawn(Base));
+	EXPECT_EQ(BaseActor->Child->GetRelativeLocation(), FVector(0.0, 50.0, 0.0));
+	EXPECT_EQ(BaseActor->Child->GetRelativeScale3D(), FVector(1.0, 1.0, 1.0));
+	const auto* ChildActor = static_cast<const ATestSceneActor*>(Spawn(Child, FVector(100.0, 0.0, 0.0)));
+	EXPECT_EQ(ChildActor->Child->GetRelativeLocation(), FVector(0.0, 50.0, 0.0));
+	EXPECT_EQ(ChildActor->Child->GetRelativeScale3D(), FVector(2.0, 2.0, 2.0));
+	ExpectVectorNear(ChildActor->Child->GetComponentLocation(), FVector(100.0, 50.0, 0.0), 1e-9);
+	const auto* NativeActor = static_cast<const ATestSceneActor*>(Spawn(ATestSceneActor::StaticClass()));
+	EXPECT_EQ(NativeActor->Child->GetRelativeLocation(), ATestSceneActor::ChildOffset);
+
+	const auto Nothing = [](USceneComponent&) {};
+	EXPECT_FALSE(SetInheritedComponentDefaults<USceneComponent>(ATestSceneActor::StaticClass(), "Child", Nothing));
+	EXPECT_FALSE(SetInheritedComponentDefaults<USceneComponent>(nullptr, "Child", Nothing));
+	EXPECT_FALSE(SetInheritedComponentDefaults<USceneComponent>(Base, NAME_None, Nothing));
+	EXPECT_FALSE(SetInheritedComponentDefaults<USceneComponent>(Base, "Child", {}));
+}
+
 TEST_F(ContentComponentTest, BadNodesAreRefused)
 {
 	UClass* Class = MakeContentActorClass();

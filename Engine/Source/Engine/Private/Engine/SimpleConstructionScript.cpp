@@ -43,16 +43,21 @@ const FComponentNode* FindNode(const UClass* ActorClass, FName Name)
 	return nullptr;
 }
 
-USceneComponent* FindSceneComponent(const AActor& Actor, FName Name)
+UActorComponent* FindComponent(const AActor& Actor, FName Name)
 {
 	for (UActorComponent* Component : Actor.GetComponents())
 	{
 		if (Component->GetFName() == Name && IsValid(Component))
 		{
-			return Cast<USceneComponent>(Component);
+			return Component;
 		}
 	}
 	return nullptr;
+}
+
+bool IsContentActorClass(const UClass* Class)
+{
+	return IsContentClass(Class) && Class->IsChildOf(AActor::StaticClass());
 }
 
 void MakeComponent(AActor& Actor, FName Name, UClass* ComponentClass, FName ParentName,
@@ -61,7 +66,8 @@ void MakeComponent(AActor& Actor, FName Name, UClass* ComponentClass, FName Pare
 	UActorComponent* Component = NewObject<UActorComponent>(&Actor, ComponentClass, Name, RF_DefaultSubObject);
 	if (USceneComponent* Scene = Cast<USceneComponent>(Component))
 	{
-		USceneComponent* Parent = ParentName.IsNone() ? Actor.GetRootComponent() : FindSceneComponent(Actor, ParentName);
+		USceneComponent* Parent =
+			ParentName.IsNone() ? Actor.GetRootComponent() : Cast<USceneComponent>(FindComponent(Actor, ParentName));
 		if (Parent)
 		{
 			Scene->AttachDuringConstruction(Parent);
@@ -81,7 +87,7 @@ void MakeComponent(AActor& Actor, FName Name, UClass* ComponentClass, FName Pare
 bool AddContentComponentNode(UClass* ActorClass, FName Name, UClass* ComponentClass, FName ParentName,
 	std::function<void(UActorComponent&)> Setup)
 {
-	if (!IsContentClass(ActorClass) || !ActorClass->IsChildOf(AActor::StaticClass()) || !IsValid(ComponentClass)
+	if (!IsContentActorClass(ActorClass) || !IsValid(ComponentClass)
 		|| !ComponentClass->IsChildOf(UActorComponent::StaticClass()) || ComponentClass->HasAnyClassFlags(CLASS_Abstract)
 		|| Name.IsNone() || FindNode(ActorClass, Name))
 	{
@@ -99,5 +105,23 @@ bool AddContentComponentNode(UClass* ActorClass, FName Name, UClass* ComponentCl
 	NodesByClass()[ActorClass].push_back(FComponentNode{Name, ComponentClass});
 	ActorClass->AddDefaultValue([Name, ComponentClass, ParentName, Setup = std::move(Setup)](UObject* Object)
 		{ MakeComponent(*static_cast<AActor*>(Object), Name, ComponentClass, ParentName, Setup); });
+	return true;
+}
+
+bool SetInheritedComponentDefaultsNode(UClass* ActorClass, FName ComponentName, UClass* ComponentClass,
+	std::function<void(UActorComponent&)> Setup)
+{
+	if (!IsContentActorClass(ActorClass) || ComponentName.IsNone() || !IsValid(ComponentClass) || !Setup)
+	{
+		return false;
+	}
+	ActorClass->AddDefaultValue([ComponentName, ComponentClass, Setup = std::move(Setup)](UObject* Object)
+		{
+			UActorComponent* Component = FindComponent(*static_cast<AActor*>(Object), ComponentName);
+			if (Component && Component->IsA(ComponentClass))
+			{
+				Setup(*Component);
+			}
+		});
 	return true;
 }

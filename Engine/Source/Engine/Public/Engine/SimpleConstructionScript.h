@@ -31,3 +31,22 @@ bool AddContentComponent(UClass* ActorClass, FName Name, FName ParentName = NAME
 	}
 	return AddContentComponentNode(ActorClass, Name, T::StaticClass(), ParentName, std::move(Erased));
 }
+
+// A content actor class's own defaults for a component its native parent makes (the details of an
+// inherited component): Setup runs on the actor's component named ComponentName, when it is one of
+// ComponentClass, as each new actor of the class or of a content subclass is made, among the class's
+// other content defaults. An actor without such a component is left as it is. False, and nothing is
+// kept, unless the class is a content actor class and a name, a component class and Setup are given.
+ENGINE_API bool SetInheritedComponentDefaultsNode(UClass* ActorClass, FName ComponentName, UClass* ComponentClass,
+	std::function<void(UActorComponent&)> Setup);
+
+template <class T>
+bool SetInheritedComponentDefaults(UClass* ActorClass, FName ComponentName, std::function<void(T&)> Setup)
+{
+	std::function<void(UActorComponent&)> Erased;
+	if (Setup)
+	{
+		Erased = [Setup = std::move(Setup)](UActorComponent& Component) { Setup(static_cast<T&>(Component)); };
+	}
+	return SetInheritedComponentDefaultsNode(ActorClass, ComponentName, T::StaticClass(), std::move(Erased));
+}
