@@ -29,6 +29,15 @@ float UGameplayStatics::ApplyDamage(AActor* DamagedActor, float BaseDamage, ACon
 	return DamagedActor->TakeDamage(BaseDamage, FDamageEvent(ValidDamageTypeClass), EventInstigator, DamageCauser);
 }
 
+AActor* UGameplayStatics::FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform)
+{
+	if (IsValid(Actor))
+	{
+		Actor->FinishSpawning(SpawnTransform);
+	}
+	return Actor;
+}
+
 AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)
 {
 	const UWorld* World = WorldFromContextObject(WorldContextObject);

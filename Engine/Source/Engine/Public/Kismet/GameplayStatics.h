@@ -27,6 +27,9 @@ public:
 	static float ApplyDamage(AActor* DamagedActor, float BaseDamage, AController* EventInstigator, AActor* DamageCauser,
 		TSubclassOf<UDamageType> DamageTypeClass);
 
+	// AActor::FinishSpawning for an actor spawned deferred; answers the actor. Null: nothing.
+	static AActor* FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform);
+
 	// The first actor in spawn order that is of ActorClass or a subclass; null for a null class.
 	static AActor* GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass);
 	// Every such actor, in spawn order; OutActors is emptied first.
