@@ -9,6 +9,7 @@
 #include "TimerManager.h"
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/WeakObjectPtr.h"
 
 #include <gtest/gtest.h>
 
@@ -559,11 +560,12 @@ TEST_F(DynamicGameplayCameraFocusTest, FocusOfACameraThatIsGoneDoesNothing)
 	Gone->bStartFocusOnFirstPlayer = true;
 	World->BeginPlay();
 
+	const TWeakObjectPtr<ADynamicGameplayCamera> WeakGone(Gone);
 	Gone->Destroy();
 	StepFrames(7);
 
-	EXPECT_TRUE(Gone->TargetActor.IsEmpty());
-	EXPECT_EQ(Camera->TargetActor, (TArray<TObjectPtr<AActor>>{Pawn}));
+	EXPECT_FALSE(WeakGone.IsValid());
+	EXPECT_EQ(Camera->TargetActor, (TArray<TObjectPtr<AActor>>{Pawn})) << "the camera still here gets its pawn";
 }
 
 TEST_F(DynamicGameplayCameraFocusTest, WithoutTheFlagNoPawnIsAdded)
