@@ -20,9 +20,9 @@
 
 namespace
 {
-// The location's easing is applied in double precision to a fraction that may be rounded either
-// way; a micro-unit covers both.
-constexpr double LocationTolerance = 1e-6;
+// The location's easing applies its fraction (0.025, rounded to single precision) in double
+// precision; a hundred-thousandth of a unit covers the rounding over offsets of a thousand units.
+constexpr double LocationTolerance = 1e-5;
 
 class DynamicGameplayCameraTest : public testing::Test
 {
