@@ -48,6 +48,9 @@ public:
 	bool IsVisible() const { return bVisible; }
 	void SetHiddenInGame(bool bNewHidden) { bHiddenInGame = bNewHidden; }
 
+	// Parent and children that stay lose it; a child keeps where it stands in the world.
+	virtual void BeginDestroy() override;
+
 private:
 	FVector WorldToRelativeLocation(const FVector& WorldLocation) const;
 	FRotator WorldToRelativeRotation(const FRotator& WorldRotation) const;
