@@ -49,7 +49,7 @@ std::string_view SplitNumber(std::string_view Text, int32& OutNumber)
 		return Text;
 	}
 	const std::string_view Digits = Text.substr(Underscore + 1);
-	if (Digits.size() > 9 || (Digits.size() > 1 && Digits[0] == '0'))
+	if (Digits.size() > 9 || (Digits.size() > 1 && Digits[0] == '0') || Digits[0] < '0' || Digits[0] > '9')
 	{
 		return Text;
 	}
