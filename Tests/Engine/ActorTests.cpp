@@ -97,6 +97,7 @@ TEST_F(ActorTest, DestroyedActorIsFreedWithWhatIsInsideItWhenTheFrameEnds)
 		NewObject<UTestTimerTarget>(Doomed);
 		ASSERT_EQ(LiveObjects(), ObjectsBefore + 4);
 		const FString Path = Doomed->GetPathName();
+		const TWeakObjectPtr<AActor> WeakDoomed(Doomed);
 		const TWeakObjectPtr<USceneComponent> WeakChild(Doomed->Child);
 		bool bReadInTheTimerPhase = false;
 		Destroyer->OnFrameUpdate = [&](float)
@@ -123,9 +124,14 @@ TEST_F(ActorTest, DestroyedActorIsFreedWithWhatIsInsideItWhenTheFrameEnds)
 
 		EXPECT_TRUE(bReadInTheTimerPhase);
 		EXPECT_EQ(LiveObjects(), ObjectsBefore);
-		EXPECT_FALSE(WeakChild.IsValid());
 		EXPECT_EQ(StaticFindObject(nullptr, nullptr, *Path), nullptr);
+		// The freed slots go to new objects; the weak pointers still know theirs is gone.
 		Destroyer->OnFrameUpdate = nullptr;
+		ATestSceneActor* Successor = World->SpawnActor<ATestSceneActor>();
+		EXPECT_FALSE(WeakDoomed.IsValid());
+		EXPECT_FALSE(WeakChild.IsValid());
+		Successor->Destroy();
+		World->StepFrame(1.f / 60.f);
 	}
 }
 

@@ -63,7 +63,7 @@ void UMetaSoundOutputSubsystem::ReportChangedOutputs()
 		}
 		FOutputWatch& Watch = Watches[Index];
 		const FMetaSoundInstance* Playback = PlaybackOf(Watch);
-		if (!Playback || Playback->GetBeatOutputName().IsNone() || Watch.OutputName != Playback->GetBeatOutputName())
+		if (!Playback || Watch.OutputName != Playback->GetBeatOutputName())
 		{
 			continue;
 		}

@@ -54,6 +54,7 @@ struct std::hash<FName>
 {
 	size_t operator()(const FName& Name) const noexcept
 	{
-		return Name.GetComparisonIndex() ^ (static_cast<size_t>(static_cast<uint32>(Name.GetNumber())) << 32);
+		const uint64 Key = (static_cast<uint64>(static_cast<uint32>(Name.GetNumber())) << 32) | Name.GetComparisonIndex();
+		return std::hash<uint64>()(Key);
 	}
 };
