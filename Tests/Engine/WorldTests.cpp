@@ -6,6 +6,7 @@
 #include "Fixtures/TestTimerTarget.h"
 #include "Fixtures/TestWorldSubsystem.h"
 #include "GameFramework/Actor.h"
+#include "Kismet/GameplayStatics.h"
 #include "TimerManager.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
@@ -234,6 +235,46 @@ TEST_F(WorldTest, ActorSpawnedAfterBeginPlayBeginsAtOnceWhereItWasPlaced)
 	ASSERT_NE(Actor, nullptr);
 	EXPECT_TRUE(Actor->HasActorBegunPlay());
 	EXPECT_EQ(Actor->LocationAtBeginPlay, FVector(7.0, 8.0, 9.0));
+}
+
+TEST_F(WorldTest, DeferredSpawnBeginsPlayOnlyWhenFinishedAndWhereFinished)
+{
+	World->BeginPlay();
+	ATestSceneActor* Actor =
+		World->SpawnActorDeferred<ATestSceneActor>(ATestSceneActor::StaticClass(), FTransform(FVector(1.0, 2.0, 3.0)));
+	ASSERT_NE(Actor, nullptr);
+	EXPECT_FALSE(Actor->HasActorBegunPlay());
+	EXPECT_FALSE(Actor->HasActorFinishedSpawning());
+	EXPECT_EQ(Actor->GetActorLocation(), FVector(1.0, 2.0, 3.0));
+	EXPECT_EQ(World->GetActors(), (TArray<AActor*>{Actor}));
+	World->StepFrame(0.1f);
+	EXPECT_FALSE(Actor->HasActorBegunPlay());
+
+	EXPECT_EQ(UGameplayStatics::FinishSpawningActor(Actor, FTransform(FVector(4.0, 5.0, 6.0))), Actor);
+
+	EXPECT_TRUE(Actor->HasActorBegunPlay());
+	EXPECT_EQ(Actor->LocationAtBeginPlay, FVector(4.0, 5.0, 6.0));
+	// Finished once: a second finish places nothing.
+	Actor->FinishSpawning(FTransform(FVector(9.0)));
+	EXPECT_EQ(Actor->GetActorLocation(), FVector(4.0, 5.0, 6.0));
+	EXPECT_EQ(UGameplayStatics::FinishSpawningActor(nullptr, FTransform::Identity), nullptr);
+}
+
+TEST_F(WorldTest, DeferredSpawnBeginsWithWhatWasSetBeforeItFinished)
+{
+	TArray<FString> Log;
+	ATestTickActor* FinishedFirst = World->SpawnActorDeferred<ATestTickActor>(ATestTickActor::StaticClass(), FTransform::Identity);
+	ATestTickActor* FinishedLater = World->SpawnActorDeferred<ATestTickActor>(ATestTickActor::StaticClass(), FTransform::Identity);
+	FinishedFirst->OnBeginPlay = [&Log]() { Log.Add("First"); };
+	FinishedLater->OnBeginPlay = [&Log]() { Log.Add("Later"); };
+	FinishedFirst->FinishSpawning(FTransform::Identity);
+	EXPECT_FALSE(FinishedFirst->HasActorBegunPlay());
+
+	World->BeginPlay();
+	EXPECT_EQ(Log, (TArray<FString>{"First"}));
+
+	FinishedLater->FinishSpawning(FTransform::Identity);
+	EXPECT_EQ(Log, (TArray<FString>{"First", "Later"}));
 }
 
 TEST_F(WorldTest, ActorDestroyedByAnEarlierUpdateIsNotUpdated)

@@ -89,7 +89,11 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
 	{
 		Actor->SetActorTransform(*Transform);
 	}
-	if (bBegunPlay)
+	if (Params.bDeferConstruction)
+	{
+		Actor->bHasFinishedSpawning = false;
+	}
+	else if (bBegunPlay)
 	{
 		Actor->DispatchBeginPlay();
 	}

@@ -33,9 +33,24 @@ FTimerManager& AActor::ActorTimerManagerAccessor() const
 	return World->WorldTimerManagerAccessor();
 }
 
+void AActor::FinishSpawning(const FTransform& Transform)
+{
+	if (bHasFinishedSpawning || bActorIsBeingDestroyed)
+	{
+		return;
+	}
+	bHasFinishedSpawning = true;
+	SetActorTransform(Transform);
+	const UWorld* World = ActorWorldAccessor();
+	if (World && World->HasBegunPlay())
+	{
+		DispatchBeginPlay();
+	}
+}
+
 void AActor::DispatchBeginPlay()
 {
-	if (bActorHasBegunPlay || bActorIsBeingDestroyed)
+	if (bActorHasBegunPlay || bActorIsBeingDestroyed || !bHasFinishedSpawning)
 	{
 		return;
 	}

@@ -29,6 +29,15 @@ float UGameplayStatics::ApplyDamage(AActor* DamagedActor, float BaseDamage, ACon
 	return DamagedActor->TakeDamage(BaseDamage, FDamageEvent(ValidDamageTypeClass), EventInstigator, DamageCauser);
 }
 
+AActor* UGameplayStatics::FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform)
+{
+	if (IsValid(Actor))
+	{
+		Actor->FinishSpawning(SpawnTransform);
+	}
+	return Actor;
+}
+
 AActor* UGameplayStatics::GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass)
 {
 	const UWorld* World = WorldFromContextObject(WorldContextObject);
@@ -61,6 +70,15 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 		{
 			OutActors.Add(Actor);
 		}
+	}
+}
+
+void UGameplayStatics::OpenLevel(const UObject* WorldContextObject, FName LevelName)
+{
+	UWorld* World = WorldFromContextObject(WorldContextObject);
+	if (World && GEngine)
+	{
+		GEngine->SetClientTravel(World, LevelName);
 	}
 }
 

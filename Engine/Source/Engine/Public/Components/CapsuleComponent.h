@@ -31,6 +31,9 @@ public:
 	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const override;
 
 private:
-	float CapsuleRadius = 22.f;
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	float CapsuleHalfHeight = 44.f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	float CapsuleRadius = 22.f;
 };

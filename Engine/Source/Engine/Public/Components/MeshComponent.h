@@ -22,5 +22,6 @@ public:
 	UMaterialInterface* GetOverlayMaterial() const { return OverlayMaterial; }
 
 private:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	TObjectPtr<UMaterialInterface> OverlayMaterial;
 };

@@ -14,6 +14,8 @@ public:
 	UStaticMesh();
 	explicit UStaticMesh(const FObjectInitializer& ObjectInitializer);
 
-	// Half the size of the collision box along each local axis; content gives it.
+	// Half the size of the collision box along each local axis; content gives it before the mesh
+	// is put on a component.
+	UPROPERTY(EditAnywhere)
 	FVector BoxExtent = FVector::ZeroVector;
 };

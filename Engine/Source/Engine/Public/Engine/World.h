@@ -17,6 +17,8 @@ struct FActorSpawnParameters
 {
 	// The actor's object name; none lets the world name it after its class.
 	FName Name;
+	// The actor waits for AActor::FinishSpawning before it begins play.
+	bool bDeferConstruction = false;
 };
 
 // The frame phases that plug-ins hook into, ahead of the actors' updates.
@@ -58,6 +60,15 @@ public:
 			return nullptr;
 		}
 		return static_cast<T*>(SpawnActor(Class, Transform, Params));
+	}
+	// As SpawnActor, except that the actor does not begin play until AActor::FinishSpawning, so
+	// the caller can set its values (those exposed on spawn) first. It is in the world from now on.
+	template <class T>
+	T* SpawnActorDeferred(UClass* Class, const FTransform& Transform)
+	{
+		FActorSpawnParameters Params;
+		Params.bDeferConstruction = true;
+		return SpawnActor<T>(Class, &Transform, Params);
 	}
 	// The live actors in spawn order. Destroying an actor removes it at once, so loops that may
 	// destroy actors go over a copy. A destroyed actor's memory is freed at the end of the frame

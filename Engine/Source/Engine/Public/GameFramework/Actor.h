@@ -31,7 +31,13 @@ public:
 	UWorld* ActorWorldAccessor() const;
 	FTimerManager& ActorTimerManagerAccessor() const;
 
-	// Called by the world: marks the actor as playing, then runs BeginPlay.
+	// Ends a deferred spawn: places the actor at Transform and, if its world plays already, begins
+	// its play. Does nothing for an actor whose spawn is finished.
+	void FinishSpawning(const FTransform& Transform);
+	bool HasActorFinishedSpawning() const { return bHasFinishedSpawning; }
+
+	// Called by the world: marks the actor as playing, then runs BeginPlay. An actor whose spawn
+	// is deferred waits for FinishSpawning.
 	void DispatchBeginPlay();
 	// The base settles the tick's enabled state and begins the components.
 	virtual void BeginPlay();
@@ -87,12 +93,14 @@ public:
 
 private:
 	friend class UActorComponent;
+	friend class UWorld;
 	void AddOwnedComponent(UActorComponent* Component) { OwnedComponents.Add(Component); }
 	void RemoveOwnedComponent(UActorComponent* Component);
 
 	TArray<UActorComponent*> OwnedComponents;
 	USceneComponent* RootComponent = nullptr;
 	bool bActorHasBegunPlay = false;
+	bool bHasFinishedSpawning = true;
 	bool bActorIsBeingDestroyed = false;
 	bool bHidden = false;
 	bool bActorEnableCollision = true;

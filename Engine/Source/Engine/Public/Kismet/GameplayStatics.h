@@ -27,11 +27,20 @@ public:
 	static float ApplyDamage(AActor* DamagedActor, float BaseDamage, AController* EventInstigator, AActor* DamageCauser,
 		TSubclassOf<UDamageType> DamageTypeClass);
 
+	// AActor::FinishSpawning for an actor spawned deferred; answers the actor. Null: nothing.
+	static AActor* FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform);
+
 	// The first actor in spawn order that is of ActorClass or a subclass; null for a null class.
 	static AActor* GetActorOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass);
 	// Every such actor, in spawn order; OutActors is emptied first.
 	static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
 		TArray<AActor*>& OutActors);
+
+	// Leaves the level the context object plays in for the map registered at LevelName
+	// ("/Game/Maps/MainMenu"). The change comes once the frame under way is over: everything in
+	// the old level goes on as usual until then. A later call in the same frame wins. No world:
+	// nothing. A map that is not registered is reported by the engine loop, and the level plays on.
+	static void OpenLevel(const UObject* WorldContextObject, FName LevelName);
 
 	// A 2D sound that plays to its end on its own. Only its start is recorded: nothing can reach it
 	// once started. A null sound or no world: nothing. Concurrency is not modelled.
