@@ -49,6 +49,8 @@ public:
 		}
 		InternalSetTimer(InOutHandle, std::move(Callback), Object, Rate, bLoop, FirstDelay);
 	}
+	// A plain callback is bound to no object and runs whatever it captured: an object that may be
+	// destroyed (and freed at the end of that frame) is captured by weak pointer.
 	void SetTimer(FTimerHandle& InOutHandle, std::function<void()> Callback, float Rate, bool bLoop = false,
 		float FirstDelay = -1.f)
 	{
