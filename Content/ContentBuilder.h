@@ -90,6 +90,14 @@ public:
 		Check(AddContentComponent<T>(Class, Name, ParentName, std::move(Setup)), Class, "cannot add the component " + Name.ToString());
 	}
 
+	// Defaults for a component the class's native parent makes.
+	template <class T>
+	void SetComponentDefaults(UClass* Class, FName ComponentName, std::function<void(T&)> Setup)
+	{
+		Check(SetInheritedComponentDefaults<T>(Class, ComponentName, std::move(Setup)), Class,
+			"cannot set the defaults of the component " + ComponentName.ToString());
+	}
+
 	template <typename... Params, typename TBody>
 	void OverrideEvent(UClass* Class, FName Name, TBody Body)
 	{

@@ -11,9 +11,12 @@ bool MountGameContent(FString& OutError)
 	MakeAudioAssets(Content);
 	MakeInputAssets(Content);
 	MakeBridgeMeshes(Content);
+	MakeDisplayAssets(Content);
 	MakeFrameworkClasses(Content);
 	MakeGameManagerClass(Content);
 	MakeBridgeClasses(Content);
+	MakeDisplayClass(Content);
+	MakeCameraClass(Content);
 	MakeMainMenuMap(Content);
 	MakeInGameMap(Content);
 	return Content.Finish(OutError);

@@ -23,6 +23,10 @@ namespace GamePaths
 	inline constexpr const TCHAR* InGameMappingContext = "/Game/Input/IMC_InGame";
 	inline constexpr const TCHAR* MainMenuMappingContext = "/Game/Input/IMC_MainMenu";
 
+	// The display's hearts: a life held, a life lost.
+	inline constexpr const TCHAR* HeartSprite = "/Game/UI/Heart";
+	inline constexpr const TCHAR* LostHeartSprite = "/Game/UI/HeartLost";
+
 	// Bridge meshes.
 	inline constexpr const TCHAR* NormalSegmentMeshes[] = {"/Game/Meshes/Bridge/SM_Bridge_Normal_01", "/Game/Meshes/Bridge/SM_Bridge_Normal_02"};
 	inline constexpr const TCHAR* PlankSegmentMeshes[] = {"/Game/Meshes/Bridge/SM_Bridge_Plank_01", "/Game/Meshes/Bridge/SM_Bridge_Plank_02"};
@@ -50,6 +54,8 @@ namespace GamePaths
 
 	// Gameplay classes.
 	inline constexpr const TCHAR* GameManager = "/Game/Blueprints/BP_GameManager";
+	inline constexpr const TCHAR* WidgetInWorld = "/Game/Blueprints/BP_WidgetInWorld";
+	inline constexpr const TCHAR* GameplayCamera = "/Game/Blueprints/BP_DynamicGameplayCamera";
 	inline constexpr const TCHAR* MoveBridge = "/Game/Blueprints/Bridge/BP_MoveBridge";
 	inline constexpr const TCHAR* BridgeSegment = "/Game/Blueprints/Bridge/BP_BridgeSegment";
 	inline constexpr const TCHAR* BridgeDecor = "/Game/Blueprints/Bridge/BP_BridgeDecor";

@@ -3,8 +3,10 @@
 #include "GameContent.h"
 #include "GameContentPaths.h"
 #include "GameFramework/Actor.h"
+#include "Gameplay/DynamicGameplayCamera.h"
 #include "Gameplay/GameManager.h"
 #include "Gameplay/MoveBridge.h"
+#include "Gameplay/WidgetInWorld.h"
 
 namespace
 {
@@ -23,6 +25,11 @@ constexpr int32 DecorCount = 61;
 constexpr double FrontDecorY = 2900.0;
 constexpr double DecorSideX = 400.0;
 
+// The display stands beside the bridge behind the player, turned to face the camera, which looks
+// along yaw 210.
+const FVector DisplayLocation(250.0, 200.0, 200.0);
+const FRotator DisplayRotation(0.0, 30.0, 0.0);
+
 // What the level places, resolved when content is mounted.
 struct FInGameLevel
 {
@@ -30,14 +37,20 @@ struct FInGameLevel
 	UClass* MoveBridgeClass = nullptr;
 	UClass* SegmentClass = nullptr;
 	UClass* DecorClass = nullptr;
+	UClass* DisplayClass = nullptr;
+	UClass* CameraClass = nullptr;
 	TLevelProperty<FActorList> BridgeSegments;
 	TLevelProperty<FActorList> BridgeDecor;
 };
 
-AActor* Place(UWorld& World, UClass* Class, const FVector& Location = FVector::ZeroVector)
+AActor* Place(UWorld& World, UClass* Class, const FTransform& Transform = FTransform::Identity)
 {
-	const FTransform Transform(Location);
 	return World.SpawnActor(Class, &Transform);
+}
+
+AActor* Place(UWorld& World, UClass* Class, const FVector& Location)
+{
+	return Place(World, Class, FTransform(Location));
 }
 
 // The level's script ties the end of the run to the manager's way back to the menu.
@@ -64,6 +77,17 @@ void PlaceBridge(UWorld& World, const FInGameLevel& Level)
 	Level.BridgeSegments.Set(Bridge, Segments);
 	Level.BridgeDecor.Set(Bridge, Decor);
 }
+
+void PlaceDisplay(UWorld& World, const FInGameLevel& Level)
+{
+	Place(World, Level.DisplayClass, FTransform(DisplayRotation, DisplayLocation));
+}
+
+// The camera moves to where it rests and frames the player once play begins.
+void PlaceCamera(UWorld& World, const FInGameLevel& Level)
+{
+	Place(World, Level.CameraClass);
+}
 }
 
 void MakeInGameMap(FContentBuilder& Content)
@@ -73,6 +97,8 @@ void MakeInGameMap(FContentBuilder& Content)
 	Level.MoveBridgeClass = Content.FindClass(GamePaths::MoveBridge, AMoveBridge::StaticClass());
 	Level.SegmentClass = Content.FindClass(GamePaths::BridgeSegment, AActor::StaticClass());
 	Level.DecorClass = Content.FindClass(GamePaths::BridgeDecor, AActor::StaticClass());
+	Level.DisplayClass = Content.FindClass(GamePaths::WidgetInWorld, AWidgetInWorld::StaticClass());
+	Level.CameraClass = Content.FindClass(GamePaths::GameplayCamera, ADynamicGameplayCamera::StaticClass());
 	Level.BridgeSegments = Content.LevelProperty<FActorList>(Level.MoveBridgeClass, "StaticMeshes");
 	Level.BridgeDecor = Content.LevelProperty<FActorList>(Level.MoveBridgeClass, "BackGroundDecorMeshes");
 	Content.AddMap(GamePaths::InGameMap,
@@ -80,5 +106,7 @@ void MakeInGameMap(FContentBuilder& Content)
 		{
 			PlaceGameManager(*World, Level);
 			PlaceBridge(*World, Level);
+			PlaceDisplay(*World, Level);
+			PlaceCamera(*World, Level);
 		});
 }

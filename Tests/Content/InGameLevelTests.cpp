@@ -1,13 +1,21 @@
+#include "Camera/CameraComponent.h"
 #include "Components/SceneComponent.h"
 #include "Components/StaticMeshComponent.h"
+#include "Components/TextRenderComponent.h"
 #include "ContentTestGame.h"
+#include "DisplayReport.h"
 #include "EngineTestHelpers.h"
 #include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "GameContentPaths.h"
+#include "GameFramework/PlayerController.h"
+#include "Gameplay/DynamicGameplayCamera.h"
 #include "Gameplay/GameManager.h"
 #include "Gameplay/MoveBridge.h"
+#include "Gameplay/WidgetInWorld.h"
 #include "MetasoundSource.h"
+#include "PaperSprite.h"
+#include "PaperSpriteComponent.h"
 #include "Sound/SoundBase.h"
 
 #include <gtest/gtest.h>
@@ -162,5 +170,49 @@ TEST_F(InGameLevelTest, TheBridgeHasTheMeshesOfEveryBiome)
 		ASSERT_NE(Mesh.Get(), nullptr);
 		EXPECT_FALSE(Segments.Contains(Mesh.Get()));
 	}
+}
+
+TEST_F(InGameLevelTest, TheDisplayShowsTheStartOfARunAndTheContentsHearts)
+{
+	const TArray<AActor*> Displays = Game.ActorsOf(AWidgetInWorld::StaticClass());
+	ASSERT_EQ(Displays.Num(), 1);
+	auto* Display = static_cast<AWidgetInWorld*>(Displays[0]);
+	EXPECT_EQ(Display->GetClass(), ContentClassAt(GamePaths::WidgetInWorld));
+	const auto* Held = ContentAssetAt<UPaperSprite>(GamePaths::HeartSprite);
+	const auto* Lost = ContentAssetAt<UPaperSprite>(GamePaths::LostHeartSprite);
+	ASSERT_NE(Held, nullptr);
+	ASSERT_NE(Lost, nullptr);
+	EXPECT_EQ(Display->HeartSprites, TArray<UPaperSprite*>({const_cast<UPaperSprite*>(Held), const_cast<UPaperSprite*>(Lost)}));
+	EXPECT_EQ(Display->Text_TextMultiplicator->Text.ToString(), FString("COMBO"));
+
+	// What the game program prints of it: the texts of a run's start, and the hearts by name.
+	TArray<FString> Shown;
+	ASSERT_TRUE(ReadShownValues(Game.GetWorld(), GameDisplayLayout(), Shown));
+	EXPECT_EQ(Shown, TArray<FString>({"time=\"00:00\"", "score=\"000000\"", "multiplier=\"x1.00\"", "hearts=Heart,Heart,Heart"}));
+	Display->TickLives(1);
+	ASSERT_TRUE(ReadShownValues(Game.GetWorld(), GameDisplayLayout(), Shown));
+	EXPECT_EQ(Shown.Last(), FString("hearts=Heart,HeartLost,HeartLost"));
+
+	// The texts and hearts each have a place of their own, and the display faces the camera.
+	TArray<FVector> Places;
+	for (const USceneComponent* Part : std::initializer_list<const USceneComponent*>{Display->Text_Time, Display->Text_Score,
+			 Display->Text_TextMultiplicator, Display->Text_Multiplicator, Display->Sprite_Heart_01, Display->Sprite_Heart_02,
+			 Display->Sprite_Heart_03})
+	{
+		EXPECT_FALSE(Places.Contains(Part->GetRelativeLocation()));
+		Places.Add(Part->GetRelativeLocation());
+	}
+	const auto* Camera = static_cast<const ADynamicGameplayCamera*>(Game.ActorsOf(ADynamicGameplayCamera::StaticClass())[0]);
+	EXPECT_LT(FVector::DotProduct(Display->GetActorRotation().Vector(), Camera->TargetCameraRotation.Vector()), 0.0);
+}
+
+TEST_F(InGameLevelTest, TheCameraIsThePlayersView)
+{
+	const TArray<AActor*> Cameras = Game.ActorsOf(ADynamicGameplayCamera::StaticClass());
+	ASSERT_EQ(Cameras.Num(), 1);
+	const auto* Camera = static_cast<const ADynamicGameplayCamera*>(Cameras[0]);
+	EXPECT_EQ(Camera->GetClass(), ContentClassAt(GamePaths::GameplayCamera));
+	EXPECT_TRUE(Camera->bStartFocusOnFirstPlayer);
+	EXPECT_EQ(Game.GetController()->GetViewTarget(), Camera);
 }
 }
