@@ -128,6 +128,7 @@ void USceneComponent::UpdateComponentToWorld()
 {
 	const FTransform RelativeTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
 	ComponentToWorld = AttachParent ? RelativeTransform * AttachParent->ComponentToWorld : RelativeTransform;
+	OnUpdateTransform();
 	for (USceneComponent* Child : AttachChildren)
 	{
 		Child->UpdateComponentToWorld();

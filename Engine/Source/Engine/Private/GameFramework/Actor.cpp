@@ -96,6 +96,7 @@ void AActor::Destroy()
 	{
 		EndPlay(EEndPlayReason::Destroyed);
 	}
+	UnregisterAllComponents();
 	UWorld* World = ActorWorldAccessor();
 	for (UActorComponent* Component : OwnedComponents)
 	{
@@ -111,6 +112,25 @@ void AActor::Destroy()
 		World->RemoveActor(this);
 	}
 	MarkAsGarbage();
+}
+
+void AActor::RegisterAllComponents()
+{
+	bHasRegisteredAllComponents = true;
+	// By index: registering may make components.
+	for (int32 Index = 0; Index < OwnedComponents.Num(); ++Index)
+	{
+		OwnedComponents[Index]->RegisterComponent();
+	}
+}
+
+void AActor::UnregisterAllComponents()
+{
+	bHasRegisteredAllComponents = false;
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		Component->UnregisterComponent();
+	}
 }
 
 bool AActor::SetRootComponent(USceneComponent* NewRootComponent)

@@ -6,6 +6,7 @@
 #include "ActorComponent.generated.h"
 
 class AActor;
+class UWorld;
 
 // A part of an actor: made with the actor as its outer, it joins the actor's component list at
 // once and plays while the actor does.
@@ -23,6 +24,16 @@ public:
 	bool bAutoActivate = true;
 
 	AActor* GetOwner() const { return OwnerPrivate; }
+
+	// A registered component is part of its owner's world: a primitive takes part in its traces.
+	// The world registers an actor's components as it spawns the actor, and those made later as
+	// they are made; destroying the actor unregisters them. A component of an actor in no world
+	// is never registered.
+	void RegisterComponent();
+	void UnregisterComponent();
+	bool IsRegistered() const { return RegisteredWorld != nullptr; }
+	// The world this component is registered in, or null.
+	UWorld* GetRegisteredWorld() const { return RegisteredWorld; }
 
 	void SetAutoActivate(bool bNewAutoActivate) { bAutoActivate = bNewAutoActivate; }
 	void SetActive(bool bNewActive, bool bReset = false);
@@ -43,10 +54,15 @@ public:
 	// A component made after its owner began play begins here, once its class's defaults are in.
 	virtual void PostInitProperties() override;
 
+protected:
+	virtual void OnRegister() {}
+	virtual void OnUnregister() {}
+
 private:
 	void JoinOwner();
 
 	AActor* OwnerPrivate = nullptr;
+	UWorld* RegisteredWorld = nullptr;
 	bool bIsActive = false;
 	bool bHasBegunPlay = false;
 };

@@ -48,6 +48,10 @@ public:
 	bool IsVisible() const { return bVisible; }
 	void SetHiddenInGame(bool bNewHidden) { bHiddenInGame = bNewHidden; }
 
+protected:
+	// After this component's world transform changed, before its children's change.
+	virtual void OnUpdateTransform() {}
+
 private:
 	FVector WorldToRelativeLocation(const FVector& WorldLocation) const;
 	FRotator WorldToRelativeRotation(const FRotator& WorldRotation) const;
