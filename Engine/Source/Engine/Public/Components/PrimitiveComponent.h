@@ -35,6 +35,7 @@ public:
 	// settings (the trace that calls it checks those). The base has no shape.
 	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const;
 	// The world box around the shape that LineTraceComponent sees; not valid without a shape.
+	// Traces only try components whose box the segment crosses, so a shape overrides both.
 	virtual FBox CalcCollisionBounds() const { return FBox(); }
 
 protected:
