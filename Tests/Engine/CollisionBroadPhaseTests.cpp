@@ -289,10 +289,19 @@ TEST_F(CollisionBroadPhaseTest, ShapesLeaveTheIndexWhenTheyLoseTheirShapeOrTheir
 	NewObject<USphereComponent>(Deferred);
 	EXPECT_EQ(BroadPhase.GetProxyCount(), 2);
 
+	USphereComponent* Sphere = NewObject<USphereComponent>(Deferred);
+	EXPECT_EQ(BroadPhase.GetProxyCount(), 3);
+	Sphere->DestroyComponent();
+	EXPECT_EQ(BroadPhase.GetProxyCount(), 2);
+
 	Actor->Destroy();
+	EXPECT_FALSE(Mesh->IsRegistered());
 	Deferred->Destroy();
 	EXPECT_EQ(BroadPhase.GetProxyCount(), 0);
-	EXPECT_FALSE(Mesh->IsRegistered());
+	// Freed at the end of the frame; a trace afterwards meets nothing of them.
+	World->StepFrame(0.1f);
+	FHitResult Hit;
+	EXPECT_FALSE(WorldLineTraceByChannel(World, Hit, FVector(-100.0), FVector(100.0), ECC_Pawn));
 }
 
 TEST_F(CollisionBroadPhaseTest, TreeStaysShallowWhenShapesArriveInOrder)

@@ -110,6 +110,7 @@ void AActor::Destroy()
 	{
 		World->WorldTimerManagerAccessor().ClearAllTimersForObject(this);
 		World->RemoveActor(this);
+		World->FreeAtEndOfFrame(this);
 	}
 	MarkAsGarbage();
 }
@@ -130,6 +131,15 @@ void AActor::UnregisterAllComponents()
 	for (UActorComponent* Component : OwnedComponents)
 	{
 		Component->UnregisterComponent();
+	}
+}
+
+void AActor::RemoveOwnedComponent(UActorComponent* Component)
+{
+	OwnedComponents.Remove(Component);
+	if (RootComponent == Component)
+	{
+		RootComponent = nullptr;
 	}
 }
 
