@@ -12,20 +12,27 @@
 #include <initializer_list>
 #include <utility>
 
-// A property that a level sets on the actors it places, checked against the class when content is
-// mounted, so that loading a level never meets a value that does not fit.
+// A property that levels and content scripts reach on the objects of a class, as the editor and the
+// script graphs do, checked against the class when content is mounted, so that neither ever meets a
+// value that does not fit.
 template <typename T>
-class TLevelProperty
+class TContentProperty
 {
 public:
-	TLevelProperty() = default;
-	explicit TLevelProperty(const FProperty* InProperty) : Property(InProperty) {}
+	TContentProperty() = default;
+	explicit TContentProperty(const FProperty* InProperty) : Property(InProperty) {}
+
+	// Null for no object, or when the property did not fit.
+	T* ValuePtr(UObject* Object) const
+	{
+		return Property && Object ? Property->ContainerPtrToValuePtr<T>(Object) : nullptr;
+	}
 
 	void Set(UObject* Object, const T& Value) const
 	{
-		if (Property && Object)
+		if (T* Held = ValuePtr(Object))
 		{
-			Property->CopyValue(Property->ContainerPtrToValuePtr(Object), &Value);
+			*Held = Value;
 		}
 	}
 
@@ -76,12 +83,12 @@ public:
 	}
 
 	template <typename T>
-	TLevelProperty<T> LevelProperty(UClass* Class, FName PropertyName)
+	TContentProperty<T> ContentProperty(UClass* Class, FName PropertyName)
 	{
 		const FProperty* Property = Class ? Class->FindPropertyByName(PropertyName) : nullptr;
 		const bool bFits = Property && PropertyHoldsType<T>(*Property);
 		Check(bFits, Class, "no property " + PropertyName.ToString() + " of that type");
-		return TLevelProperty<T>(bFits ? Property : nullptr);
+		return TContentProperty<T>(bFits ? Property : nullptr);
 	}
 
 	template <class T>

@@ -39,8 +39,8 @@ struct FInGameLevel
 	UClass* DecorClass = nullptr;
 	UClass* DisplayClass = nullptr;
 	UClass* CameraClass = nullptr;
-	TLevelProperty<FActorList> BridgeSegments;
-	TLevelProperty<FActorList> BridgeDecor;
+	TContentProperty<FActorList> BridgeSegments;
+	TContentProperty<FActorList> BridgeDecor;
 };
 
 AActor* Place(UWorld& World, UClass* Class, const FTransform& Transform = FTransform::Identity)
@@ -99,8 +99,8 @@ void MakeInGameMap(FContentBuilder& Content)
 	Level.DecorClass = Content.FindClass(GamePaths::BridgeDecor, AActor::StaticClass());
 	Level.DisplayClass = Content.FindClass(GamePaths::WidgetInWorld, AWidgetInWorld::StaticClass());
 	Level.CameraClass = Content.FindClass(GamePaths::GameplayCamera, ADynamicGameplayCamera::StaticClass());
-	Level.BridgeSegments = Content.LevelProperty<FActorList>(Level.MoveBridgeClass, "StaticMeshes");
-	Level.BridgeDecor = Content.LevelProperty<FActorList>(Level.MoveBridgeClass, "BackGroundDecorMeshes");
+	Level.BridgeSegments = Content.ContentProperty<FActorList>(Level.MoveBridgeClass, "StaticMeshes");
+	Level.BridgeDecor = Content.ContentProperty<FActorList>(Level.MoveBridgeClass, "BackGroundDecorMeshes");
 	Content.AddMap(GamePaths::InGameMap,
 		[Level](UWorld* World)
 		{

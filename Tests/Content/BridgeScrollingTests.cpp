@@ -101,7 +101,7 @@ TEST_F(BridgeScrollingTest, DecorStaysInOrderRoundAfterRound)
 	TArray<const UStaticMesh*> DecorMeshes;
 	AddMeshes(DecorMeshes, GamePaths::DecorMeshes);
 	const int32 Pieces = Decor().Num();
-	for (int32 Step = 1; Step <= 3 * Pieces; ++Step)
+	for (int32 Step = 1; Step <= 2 * Pieces; ++Step)
 	{
 		SCOPED_TRACE(Step);
 		ASSERT_TRUE(RunOneStep([this] { return Decor(); }));

@@ -118,8 +118,8 @@ TEST(ContentStartupTest, ContentThatCannotBeMadeReportsEveryReason)
 	EXPECT_EQ(Content.FindClass(GamePaths::GameManager, APlayerController::StaticClass()), nullptr);
 	UClass* GameManager = ContentClassAt(GamePaths::GameManager);
 	Content.SetDefault(GameManager, "MusicBase", 1.0f);
-	Content.LevelProperty<int32>(GameManager, "Scoring");
-	Content.LevelProperty<int32>(GameManager, "Nothing");
+	Content.ContentProperty<int32>(GameManager, "Scoring");
+	Content.ContentProperty<int32>(GameManager, "Nothing");
 	Content.AddMap(GamePaths::InGameMap, [](UWorld*) {});
 
 	FString Error;
