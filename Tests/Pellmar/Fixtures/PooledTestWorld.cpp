@@ -97,6 +97,11 @@ FPooledTestWorld::~FPooledTestWorld()
 	World->DestroyWorld();
 }
 
+UClass* FPooledTestWorld::NewMemberSubclass() const
+{
+	return CreateContentClass(TEXT("/Game/Enemies"), *UniqueContentName(TEXT("PooledMemberKind")), MemberClass);
+}
+
 APooledMemberProbe* FPooledTestWorld::SpawnMember(EEnemyType Kind, const FVector& Location, bool bWithGameManager,
 	EMaskType Colour) const
 {

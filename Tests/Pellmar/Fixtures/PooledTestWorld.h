@@ -52,6 +52,8 @@ public:
 	// Content's member class: its PlayAnim, SpawnKillSoundFX and SetMaskType overrides log to the
 	// member's EventLog (SetMaskType then calls its parent, as content must).
 	UClass* GetMemberClass() const { return MemberClass; }
+	// A content subclass of the member class, for pools of their own class.
+	UClass* NewMemberSubclass() const;
 	// Content's spawner class: SpawnEnemy logs the request to SpawnRequests and, given a class,
 	// spawns the member deferred with its colour, kind and the level's game manager set on spawn,
 	// gives it a box and files it in the pool of its kind.
