@@ -349,6 +349,29 @@ TEST_F(PooledMemberTest, StepMovesBySpeedTimesTheFrameDeltaAndEndsExactlyOnItsTa
 	EXPECT_EQ(Member->EventLog, TArray<FString>({"PlayAnim step"}));
 }
 
+// The music's beat arrives in the audio phase of a frame: the step's first call comes one rate
+// after that frame's time, so not in the frame of the beat but in the next.
+TEST_F(PooledMemberTest, StepOnABeatFromTheMusicFirstMovesInTheFollowingFrame)
+{
+	APooledMemberProbe* Member = SpawnActive(EEnemyType::Enemy);
+	TestWorld.StepFrames(5);
+	bool bBeatDue = true;
+	TestWorld.GetWorld().AddFrameStep(EWorldFramePhase::Audio, Member,
+		[this, &bBeatDue](float)
+		{
+			if (bBeatDue)
+			{
+				bBeatDue = false;
+				TestWorld.Beat();
+			}
+		});
+	TestWorld.StepFrames(1);
+	EXPECT_TRUE(TimerRuns(*Member));
+	EXPECT_EQ(Member->GetActorLocation(), FVector::ZeroVector);
+	TestWorld.StepFrames(1);
+	EXPECT_EQ(Member->GetActorLocation(), FVector(0.0, MovePerCall, 0.0));
+}
+
 TEST_F(PooledMemberTest, ArrivalStopsAnEnemyAndStartsAWallsNextStepInTheSameCall)
 {
 	for (const EEnemyType Kind : {EEnemyType::Enemy, EEnemyType::Wall})
