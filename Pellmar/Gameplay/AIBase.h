@@ -23,7 +23,7 @@ class UStaticMeshComponent;
 // as its kind says. The spawner activates it at a spawn point; enemies and hearts then step on
 // every beat, walls move on without waiting. Each step probes ahead for the player, whom enemies
 // and walls damage and hearts heal. A parked member waits below the bridge for its next turn.
-UCLASS(config=Game)
+UCLASS()
 class PELLMAR_API AAIBase : public APawn, public IInterfaceInteractionPlayerEnemy
 {
 	GENERATED_BODY()

@@ -4,6 +4,7 @@
 #include "Fixtures/TestTickActor.h"
 #include "Fixtures/TestTickComponent.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
 #include "TimerManager.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
@@ -37,6 +38,12 @@ TEST(ActorClassTest, GameActorsInheritTheEngineConfiguration)
 		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Config)) << *Class->GetName();
 		EXPECT_EQ(Class->GetConfigName(), FName("Engine")) << *Class->GetName();
 	}
+}
+
+TEST(ActorClassTest, PawnsAreConfiguredWithTheGame)
+{
+	EXPECT_TRUE(APawn::StaticClass()->HasAnyClassFlags(CLASS_Config));
+	EXPECT_EQ(APawn::StaticClass()->GetConfigName(), FName("Game"));
 }
 
 // ---------------------------------------------------------------------------------------------
