@@ -103,9 +103,14 @@ void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildr
 	}
 }
 
+FTransform USceneComponent::ParentSocketTransform() const
+{
+	return AttachParent ? AttachParent->GetSocketTransform(AttachSocketName) : FTransform::Identity;
+}
+
 FVector USceneComponent::WorldToRelativeLocation(const FVector& WorldLocation) const
 {
-	return AttachParent ? AttachParent->ComponentToWorld.InverseTransformPosition(WorldLocation) : WorldLocation;
+	return AttachParent ? ParentSocketTransform().InverseTransformPosition(WorldLocation) : WorldLocation;
 }
 
 FRotator USceneComponent::WorldToRelativeRotation(const FRotator& WorldRotation) const
@@ -115,19 +120,19 @@ FRotator USceneComponent::WorldToRelativeRotation(const FRotator& WorldRotation)
 		return WorldRotation;
 	}
 	// World = Parent * Relative, so Relative = Parent^-1 * World.
-	return (AttachParent->ComponentToWorld.GetRotation().Inverse() * FQuat(WorldRotation)).Rotator();
+	return (ParentSocketTransform().GetRotation().Inverse() * FQuat(WorldRotation)).Rotator();
 }
 
 FVector USceneComponent::WorldToRelativeScale(const FVector& WorldScale) const
 {
-	return AttachParent ? WorldScale * FTransform::GetSafeScaleReciprocal(AttachParent->ComponentToWorld.GetScale3D())
+	return AttachParent ? WorldScale * FTransform::GetSafeScaleReciprocal(ParentSocketTransform().GetScale3D())
 						: WorldScale;
 }
 
 void USceneComponent::UpdateComponentToWorld()
 {
 	const FTransform RelativeTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
-	ComponentToWorld = AttachParent ? RelativeTransform * AttachParent->ComponentToWorld : RelativeTransform;
+	ComponentToWorld = AttachParent ? RelativeTransform * ParentSocketTransform() : RelativeTransform;
 	for (USceneComponent* Child : AttachChildren)
 	{
 		Child->UpdateComponentToWorld();
