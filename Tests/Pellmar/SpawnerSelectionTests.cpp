@@ -29,6 +29,19 @@ struct FActivation
 	FTransform Transform;
 };
 
+struct FBiomeCase
+{
+	const char* What;
+	// Whether the next draws are wanted: kind, colour, and in Plank the coin.
+	std::function<bool(const TArray<int32>&)> Wanted;
+	TArray<bool> GatesBefore;
+	// Null when nothing comes in.
+	const FVector* Arrow;
+	EEnemyType Pool;
+	TArray<bool> GatesAfter;
+	int32 DrawsTaken;
+};
+
 class SpawnerSelectionTest : public testing::Test
 {
 protected:
@@ -81,6 +94,30 @@ protected:
 
 	// True when exactly Count draws were taken since SeedFor.
 	bool TookDraws(int32 Count) const { return NextDraw() == Draws[Count]; }
+
+	// One selection from the case's gates with draws that the case wants, in the biome set.
+	void RunBiomeCase(const FBiomeCase& Case, bool bRandomlySpawnLocation, int32 SpecificLocation)
+	{
+		SCOPED_TRACE(Case.What);
+		Spawner->bCanSpawn1 = Case.GatesBefore[0];
+		Spawner->bCanSpawn2 = Case.GatesBefore[1];
+		Spawner->bCanSpawn3 = Case.GatesBefore[2];
+		SeedFor(3, Case.Wanted);
+		Spawner->SelectRandomEnemySpawn(bRandomlySpawnLocation, SpecificLocation);
+		const FActivation Made = TakeActivation();
+		ASSERT_EQ(Made.Member != nullptr, Case.Arrow != nullptr);
+		if (Case.Arrow)
+		{
+			EXPECT_EQ(Made.Pool, Case.Pool);
+			EXPECT_EQ(Made.Transform.GetLocation(), *Case.Arrow);
+			if (Made.Pool == EEnemyType::Enemy)
+			{
+				EXPECT_EQ(Cast<APooledMemberProbe>(Made.Member)->EnemyType, static_cast<EMaskType>(IndexOfThree(Draws[1])));
+			}
+		}
+		EXPECT_EQ(Gates(), Case.GatesAfter);
+		EXPECT_TRUE(TookDraws(Case.DrawsTaken));
+	}
 
 	// Moves the world's game time on to Seconds in one frame.
 	void RunUntil(double Seconds) const
@@ -358,18 +395,6 @@ TEST_F(SpawnerSelectionTest, WithoutABridgeEverySelectionComesInAtTheWorldOrigin
 	EXPECT_TRUE(TookDraws(2)) << "no lane is drawn";
 }
 
-struct FBiomeCase
-{
-	const char* What;
-	// Whether the next draws are wanted: kind, colour, and in Plank the coin.
-	std::function<bool(const TArray<int32>&)> Wanted;
-	TArray<bool> GatesBefore;
-	// Null when nothing comes in.
-	const FVector* Arrow;
-	EEnemyType Pool;
-	TArray<bool> GatesAfter;
-	int32 DrawsTaken;
-};
 
 TEST_F(SpawnerSelectionTest, PlankTakesTheColoursLaneFirstThenAnOuterLane)
 {
@@ -397,21 +422,8 @@ TEST_F(SpawnerSelectionTest, PlankTakesTheColoursLaneFirstThenAnOuterLane)
 	Spawner->CurrentBiome = EBridgeType::Plank;
 	for (const FBiomeCase& Case : Cases)
 	{
-		SCOPED_TRACE(Case.What);
-		Spawner->bCanSpawn1 = Case.GatesBefore[0];
-		Spawner->bCanSpawn2 = Case.GatesBefore[1];
-		Spawner->bCanSpawn3 = Case.GatesBefore[2];
-		SeedFor(3, Case.Wanted);
-		Spawner->SelectRandomEnemySpawn(false, 1);
-		const FActivation Made = TakeActivation();
-		ASSERT_EQ(Made.Member != nullptr, Case.Arrow != nullptr);
-		if (Case.Arrow)
-		{
-			EXPECT_EQ(Made.Pool, Case.Pool);
-			EXPECT_EQ(Made.Transform.GetLocation(), *Case.Arrow);
-		}
-		EXPECT_EQ(Gates(), Case.GatesAfter);
-		EXPECT_TRUE(TookDraws(Case.DrawsTaken));
+		// The lane asked for plays no part: the colour decides.
+		RunBiomeCase(Case, false, 1);
 	}
 }
 
@@ -431,22 +443,8 @@ TEST_F(SpawnerSelectionTest, OneWayCitySendsOnlyEnemiesDownTheMiddle)
 	Spawner->CurrentBiome = EBridgeType::City_OneWay;
 	for (const FBiomeCase& Case : Cases)
 	{
-		SCOPED_TRACE(Case.What);
-		Spawner->bCanSpawn1 = Case.GatesBefore[0];
-		Spawner->bCanSpawn2 = Case.GatesBefore[1];
-		Spawner->bCanSpawn3 = Case.GatesBefore[2];
-		SeedFor(2, Case.Wanted);
-		Spawner->SelectRandomEnemySpawn(true, 0);
-		const FActivation Made = TakeActivation();
-		ASSERT_EQ(Made.Member != nullptr, Case.Arrow != nullptr);
-		if (Case.Arrow)
-		{
-			EXPECT_EQ(Made.Pool, EEnemyType::Enemy);
-			EXPECT_EQ(Made.Transform.GetLocation(), *Case.Arrow);
-			EXPECT_EQ(Cast<APooledMemberProbe>(Made.Member)->EnemyType, static_cast<EMaskType>(IndexOfThree(Draws[1])));
-		}
-		EXPECT_EQ(Gates(), Case.GatesAfter);
-		EXPECT_TRUE(TookDraws(Case.DrawsTaken));
+		// Nor does a random lane: none is drawn.
+		RunBiomeCase(Case, true, 0);
 	}
 }
 
