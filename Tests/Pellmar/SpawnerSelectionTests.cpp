@@ -19,8 +19,6 @@ namespace
 {
 using namespace SpawnerDrawModel;
 
-const FVector Parked(0.0, 0.0, -3000.0);
-
 struct FActivation
 {
 	AAIBase* Member = nullptr;
