@@ -51,6 +51,8 @@ public:
 	// The world transform that children attached at the socket follow. A plain component has no
 	// sockets: every child follows the component itself.
 	virtual FTransform GetSocketTransform(FName InSocketName) const { return ComponentToWorld; }
+	// Parent and children that stay lose it; a child keeps where it stands in the world.
+	virtual void BeginDestroy() override;
 
 protected:
 	// Recomputes this component's world transform from its parent's, then its children's.
