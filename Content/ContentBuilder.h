@@ -105,6 +105,13 @@ public:
 			"cannot set the defaults of the component " + ComponentName.ToString());
 	}
 
+	// An override that works on the event's parameter block, so that it can hand the block on to the
+	// function it replaces (CallParentFunction with the override Class->FindOwnFunction(Name)).
+	void OverrideFunction(UClass* Class, FName Name, FScriptFunctionBody Body)
+	{
+		Check(::OverrideFunction(Class, Name, std::move(Body)) != nullptr, Class, "cannot override " + Name.ToString());
+	}
+
 	template <typename... Params, typename TBody>
 	void OverrideEvent(UClass* Class, FName Name, TBody Body)
 	{

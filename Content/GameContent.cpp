@@ -12,11 +12,14 @@ bool MountGameContent(FString& OutError)
 	MakeInputAssets(Content);
 	MakeBridgeMeshes(Content);
 	MakeDisplayAssets(Content);
+	MakePooledAssets(Content);
 	MakeFrameworkClasses(Content);
 	MakeGameManagerClass(Content);
 	MakeBridgeClasses(Content);
 	MakeDisplayClass(Content);
 	MakeCameraClass(Content);
+	MakePooledClasses(Content);
+	MakeSpawnerClass(Content);
 	MakeMainMenuMap(Content);
 	MakeInGameMap(Content);
 	return Content.Finish(OutError);

@@ -27,6 +27,15 @@ namespace GamePaths
 	inline constexpr const TCHAR* HeartSprite = "/Game/UI/Heart";
 	inline constexpr const TCHAR* LostHeartSprite = "/Game/UI/HeartLost";
 
+	// The pooled actors: an enemy per mask colour (Red, Yellow, Pink), the wall, the heart.
+	inline constexpr const TCHAR* EnemyMeshes[] = {"/Game/Characters/Enemy/SK_Enemy_Red", "/Game/Characters/Enemy/SK_Enemy_Yellow",
+		"/Game/Characters/Enemy/SK_Enemy_Pink"};
+	inline constexpr const TCHAR* EnemyStepMontage = "/Game/Characters/Enemy/AM_Enemy_Step";
+	inline constexpr const TCHAR* EnemyHitMontage = "/Game/Characters/Enemy/AM_Enemy_Hit";
+	inline constexpr const TCHAR* EnemyDeathSound = "/Game/Audio/SFX_EnemyDeath";
+	inline constexpr const TCHAR* WallMesh = "/Game/Characters/Wall/SM_Wall";
+	inline constexpr const TCHAR* HeartMesh = "/Game/Characters/Heart/SM_Heart";
+
 	// Bridge meshes.
 	inline constexpr const TCHAR* NormalSegmentMeshes[] = {"/Game/Meshes/Bridge/SM_Bridge_Normal_01", "/Game/Meshes/Bridge/SM_Bridge_Normal_02"};
 	inline constexpr const TCHAR* PlankSegmentMeshes[] = {"/Game/Meshes/Bridge/SM_Bridge_Plank_01", "/Game/Meshes/Bridge/SM_Bridge_Plank_02"};
@@ -56,6 +65,12 @@ namespace GamePaths
 	inline constexpr const TCHAR* GameManager = "/Game/Blueprints/BP_GameManager";
 	inline constexpr const TCHAR* WidgetInWorld = "/Game/Blueprints/BP_WidgetInWorld";
 	inline constexpr const TCHAR* GameplayCamera = "/Game/Blueprints/BP_DynamicGameplayCamera";
+	inline constexpr const TCHAR* Spawner = "/Game/Blueprints/BP_SpawnerEnemy";
+	// The pooled actors' common base, and one class per kind.
+	inline constexpr const TCHAR* PooledBase = "/Game/Blueprints/Pooled/BP_AIBase";
+	inline constexpr const TCHAR* Enemy = "/Game/Blueprints/Pooled/BP_Enemy";
+	inline constexpr const TCHAR* Wall = "/Game/Blueprints/Pooled/BP_Wall";
+	inline constexpr const TCHAR* Heart = "/Game/Blueprints/Pooled/BP_Heart";
 	inline constexpr const TCHAR* MoveBridge = "/Game/Blueprints/Bridge/BP_MoveBridge";
 	inline constexpr const TCHAR* BridgeSegment = "/Game/Blueprints/Bridge/BP_BridgeSegment";
 	inline constexpr const TCHAR* BridgeDecor = "/Game/Blueprints/Bridge/BP_BridgeDecor";

@@ -5,7 +5,9 @@
 #include "GameFramework/Actor.h"
 #include "Gameplay/DynamicGameplayCamera.h"
 #include "Gameplay/GameManager.h"
+#include "Components/ArrowComponent.h"
 #include "Gameplay/MoveBridge.h"
+#include "Gameplay/SpawnerEnemy.h"
 #include "Gameplay/WidgetInWorld.h"
 
 namespace
@@ -25,6 +27,12 @@ constexpr int32 DecorCount = 61;
 constexpr double FrontDecorY = 2900.0;
 constexpr double DecorSideX = 400.0;
 
+// Arrivals come from 15 segments up the bridge, lane 0 first (the spawner's own place). Past the
+// player, a line across the three lanes 200 further on, at the height of the pooled actors'
+// bodies, clears what got by.
+const FVector SpawnerLocation(100.0, -1500.0, 0.0);
+const FVector KillPointLocation(300.0, 200.0, 50.0);
+
 // The display stands beside the bridge behind the player, turned to face the camera, which looks
 // along yaw 210.
 const FVector DisplayLocation(250.0, 200.0, 200.0);
@@ -37,10 +45,12 @@ struct FInGameLevel
 	UClass* MoveBridgeClass = nullptr;
 	UClass* SegmentClass = nullptr;
 	UClass* DecorClass = nullptr;
+	UClass* SpawnerClass = nullptr;
 	UClass* DisplayClass = nullptr;
 	UClass* CameraClass = nullptr;
 	TContentProperty<FActorList> BridgeSegments;
 	TContentProperty<FActorList> BridgeDecor;
+	TContentProperty<TObjectPtr<AMoveBridge>> SpawnerBridge;
 };
 
 AActor* Place(UWorld& World, UClass* Class, const FTransform& Transform = FTransform::Identity)
@@ -60,9 +70,9 @@ void PlaceGameManager(UWorld& World, const FInGameLevel& Level)
 	Manager->OnEndGame.AddByName(Manager, "ReturnToMainMenu");
 }
 
-void PlaceBridge(UWorld& World, const FInGameLevel& Level)
+AMoveBridge* PlaceBridge(UWorld& World, const FInGameLevel& Level)
 {
-	AActor* Bridge = Place(World, Level.MoveBridgeClass);
+	AMoveBridge* Bridge = Cast<AMoveBridge>(Place(World, Level.MoveBridgeClass));
 	FActorList Segments;
 	for (int32 Index = 0; Index < SegmentCount; ++Index)
 	{
@@ -76,6 +86,21 @@ void PlaceBridge(UWorld& World, const FInGameLevel& Level)
 	}
 	Level.BridgeSegments.Set(Bridge, Segments);
 	Level.BridgeDecor.Set(Bridge, Decor);
+	return Bridge;
+}
+
+// The spawner reaches the bridge through its own reference, which must name the level's one bridge.
+void PlaceSpawner(UWorld& World, const FInGameLevel& Level, AMoveBridge* Bridge)
+{
+	AActor* Spawner = Place(World, Level.SpawnerClass, SpawnerLocation);
+	Level.SpawnerBridge.Set(Spawner, Bridge);
+	for (UActorComponent* Component : Spawner->GetComponents())
+	{
+		if (Component->GetFName() == FName("KillPoint"))
+		{
+			Cast<UArrowComponent>(Component)->SetWorldLocation(KillPointLocation);
+		}
+	}
 }
 
 void PlaceDisplay(UWorld& World, const FInGameLevel& Level)
@@ -97,15 +122,18 @@ void MakeInGameMap(FContentBuilder& Content)
 	Level.MoveBridgeClass = Content.FindClass(GamePaths::MoveBridge, AMoveBridge::StaticClass());
 	Level.SegmentClass = Content.FindClass(GamePaths::BridgeSegment, AActor::StaticClass());
 	Level.DecorClass = Content.FindClass(GamePaths::BridgeDecor, AActor::StaticClass());
+	Level.SpawnerClass = Content.FindClass(GamePaths::Spawner, ASpawnerEnemy::StaticClass());
 	Level.DisplayClass = Content.FindClass(GamePaths::WidgetInWorld, AWidgetInWorld::StaticClass());
 	Level.CameraClass = Content.FindClass(GamePaths::GameplayCamera, ADynamicGameplayCamera::StaticClass());
 	Level.BridgeSegments = Content.ContentProperty<FActorList>(Level.MoveBridgeClass, "StaticMeshes");
 	Level.BridgeDecor = Content.ContentProperty<FActorList>(Level.MoveBridgeClass, "BackGroundDecorMeshes");
+	Level.SpawnerBridge = Content.ContentProperty<TObjectPtr<AMoveBridge>>(Level.SpawnerClass, "MoveBridgeRef");
 	Content.AddMap(GamePaths::InGameMap,
 		[Level](UWorld* World)
 		{
 			PlaceGameManager(*World, Level);
-			PlaceBridge(*World, Level);
+			AMoveBridge* Bridge = PlaceBridge(*World, Level);
+			PlaceSpawner(*World, Level, Bridge);
 			PlaceDisplay(*World, Level);
 			PlaceCamera(*World, Level);
 		});
