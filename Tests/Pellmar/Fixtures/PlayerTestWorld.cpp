@@ -20,7 +20,9 @@
 #include "Sound/SoundBase.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 FPlayerTestWorld::FPlayerTestWorld(const std::function<void(APlayers&)>& SetUpContent)
 {
@@ -136,6 +138,28 @@ void FPlayerTestWorld::StepSeconds(double Seconds) const
 USoundBase* FPlayerTestWorld::NewSound(const TCHAR* Name) const
 {
 	return NewObject<USoundBase>(World, USoundBase::StaticClass(), FName(Name));
+}
+
+TArray<const USoundBase*> FPlayerTestWorld::SoundsHeard() const
+{
+	TArray<const USoundBase*> Sounds;
+	for (const FPlayedSound& Played : GetAudioDevice().GetPlayedSounds())
+	{
+		Sounds.Add(Played.Sound.Get());
+	}
+	return Sounds;
+}
+
+int32 FPlayerTestWorld::FirstDrawAfterSeed(unsigned int Seed)
+{
+	std::srand(Seed);
+	return std::rand() & 0x7FFF;
+}
+
+int32 FPlayerTestWorld::SoundIndexForDraw(int32 Draw, int32 Count)
+{
+	const float Scaled = static_cast<float>(Draw) * (1.0f / 32767.0f) * static_cast<float>(Count);
+	return std::min(static_cast<int32>(Scaled), Count - 1);
 }
 
 APlayerTestTarget* FPlayerTestWorld::SpawnTarget(EMaskType Colour, double Across, double Ahead) const

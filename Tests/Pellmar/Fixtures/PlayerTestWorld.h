@@ -57,6 +57,13 @@ public:
 	void StepSeconds(double Seconds) const;
 
 	USoundBase* NewSound(const TCHAR* Name) const;
+	// Every sound heard so far, oldest first.
+	TArray<const USoundBase*> SoundsHeard() const;
+	// The first draw of the C runtime's generator after seeding it with Seed, masked to 15 bits.
+	static int32 FirstDrawAfterSeed(unsigned int Seed);
+	// The entry of a list of Count sounds that a draw picks: min(trunc(Draw * (1 / 32767) * Count),
+	// Count - 1), with single-precision products.
+	static int32 SoundIndexForDraw(int32 Draw, int32 Count);
 	// A target of the given colour in front of the pawn, standing Ahead units along -Y from it and
 	// Across units along X from the attack's line.
 	APlayerTestTarget* SpawnTarget(EMaskType Colour, double Across = 0.0, double Ahead = MidAttackAhead) const;
