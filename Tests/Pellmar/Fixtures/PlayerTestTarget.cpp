@@ -18,7 +18,7 @@ float APlayerTestTarget::TakeDamage(float DamageAmount, const FDamageEvent& Dama
 	LastCauser = DamageCauser;
 	if (SharedLog)
 	{
-		SharedLog->Add(FString::Printf(TEXT("Damage %g"), DamageAmount));
+		SharedLog->Add(FString::Printf(TEXT("Hit %g"), DamageAmount));
 	}
 	if (DamageCauser && ClassImplementsInterface(DamageCauser->GetClass(), UInterfaceInteractionPlayerEnemy::StaticClass()))
 	{
