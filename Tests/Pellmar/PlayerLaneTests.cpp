@@ -1,6 +1,7 @@
 #include "EngineTestHelpers.h"
 #include "Fixtures/PlayerTestListener.h"
 #include "Fixtures/PlayerTestWorld.h"
+#include "PlayerTestExpectations.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -22,18 +23,6 @@ namespace
 class PlayerLaneTest : public testing::Test
 {
 protected:
-	UAnimMontage* NewMontage() const
-	{
-		UAnimMontage* Montage = NewObject<UAnimMontage>(&TestWorld.GetWorld());
-		Montage->SequenceLength = 0.5f;
-		return Montage;
-	}
-
-	const TArray<FAnimMontageCall>& MontageCalls() const
-	{
-		return Player.SkeletalMeshComponent->GetAnimInstance()->GetMontageCalls();
-	}
-
 	// Takes the pawn to Lane as content would and lets it slide there.
 	void StandOn(int32 Lane) const
 	{
@@ -97,14 +86,14 @@ TEST_F(PlayerLaneTest, OnlyTheSignOfXStepsAndYOfExactlyOneGoesToTheMiddle)
 TEST_F(PlayerLaneTest, AnInputThatKeepsTheLaneStillRestartsTheSlideAndAnnouncesTheLane)
 {
 	TestWorld.Wire();
-	Player.AnimMoveMontages = {NewMontage(), NewMontage()};
+	Player.AnimMoveMontages = {TestWorld.NewMontage(), TestWorld.NewMontage()};
 	Player.SoundMove = {TestWorld.NewSound(TEXT("Step"))};
 	StandOn(0);
 	TestWorld.PressMove(-1.0);
 	TestWorld.PressMove(1.0);
 	ASSERT_EQ(Player.IndexPostion, 0);
 	const FTimerHandle Slide = Player.MoveTimerHandle;
-	const int32 MontagesBefore = MontageCalls().Num();
+	const int32 MontagesBefore = TestWorld.MontageCalls().Num();
 	const int32 SoundsBefore = TestWorld.SoundsHeard().Num();
 	Listener.MoveOnlyPositions.Empty();
 	TestWorld.Beat();
@@ -115,7 +104,7 @@ TEST_F(PlayerLaneTest, AnInputThatKeepsTheLaneStillRestartsTheSlideAndAnnouncesT
 	EXPECT_EQ(Listener.MoveOnlyPositions, (TArray<FVector>{FVector(100.0, -50.0, 50.0)}));
 	EXPECT_NE(Player.MoveTimerHandle, Slide);
 	EXPECT_TRUE(SlideRuns());
-	EXPECT_EQ(MontageCalls().Num(), MontagesBefore);
+	EXPECT_EQ(TestWorld.MontageCalls().Num(), MontagesBefore);
 	EXPECT_EQ(TestWorld.SoundsHeard().Num(), SoundsBefore);
 	// Inside the on-beat window, still nothing earned.
 	EXPECT_TRUE(Player.bTimeForAction);
@@ -137,18 +126,18 @@ TEST_F(PlayerLaneTest, OnMoveOnlyCarriesTheLaneBehindItAndAboveThePawn)
 
 TEST_F(PlayerLaneTest, TheMoveMontageFollowsTheDirectionOfTheChange)
 {
-	UAnimMontage* Lower = NewMontage();
-	UAnimMontage* Higher = NewMontage();
+	UAnimMontage* Lower = TestWorld.NewMontage();
+	UAnimMontage* Higher = TestWorld.NewMontage();
 	Player.AnimMoveMontages = {Lower, Higher};
 	TestWorld.PressMove(-1.0);
 	TestWorld.PressMove(1.0);
 	TestWorld.PressMove(1.0);
-	ASSERT_EQ(MontageCalls().Num(), 3);
+	ASSERT_EQ(TestWorld.MontageCalls().Num(), 3);
 	const UAnimMontage* Expected[] = {Higher, Lower, Lower};
 	for (int32 Index = 0; Index < 3; ++Index)
 	{
 		SCOPED_TRACE(Index);
-		const FAnimMontageCall& Call = MontageCalls()[Index];
+		const FAnimMontageCall& Call = TestWorld.MontageCalls()[Index];
 		EXPECT_TRUE(Call.bPlay);
 		EXPECT_EQ(Call.Montage, Expected[Index]);
 		EXPECT_EQ(Call.PlayRate, 1.0f);
@@ -160,37 +149,23 @@ TEST_F(PlayerLaneTest, TheMoveMontageFollowsTheDirectionOfTheChange)
 	// With a single entry, only moves to a lower index have a montage.
 	Player.AnimMoveMontages = {Lower};
 	TestWorld.PressMove(-1.0);
-	EXPECT_EQ(MontageCalls().Num(), 3);
+	EXPECT_EQ(TestWorld.MontageCalls().Num(), 3);
 	TestWorld.PressMove(1.0);
-	ASSERT_EQ(MontageCalls().Num(), 4);
-	EXPECT_EQ(MontageCalls().Last().Montage, Lower);
+	ASSERT_EQ(TestWorld.MontageCalls().Num(), 4);
+	EXPECT_EQ(TestWorld.MontageCalls().Last().Montage, Lower);
 
 	// An empty entry plays nothing.
 	Player.AnimMoveMontages = {nullptr, nullptr};
 	TestWorld.PressMove(1.0);
-	EXPECT_EQ(MontageCalls().Num(), 4);
+	EXPECT_EQ(TestWorld.MontageCalls().Num(), 4);
 }
 
 TEST_F(PlayerLaneTest, EachLaneChangePlaysOneRandomMoveSoundAtThePawnsVolume)
 {
-	USoundBase* Sounds[] = {TestWorld.NewSound(TEXT("A")), TestWorld.NewSound(TEXT("B")), TestWorld.NewSound(TEXT("C"))};
-	Player.SoundMove = {Sounds[0], Sounds[1], Sounds[2]};
+	Player.SoundMove = {TestWorld.NewSound(TEXT("A")), TestWorld.NewSound(TEXT("B")), TestWorld.NewSound(TEXT("C"))};
 	Player.VolumeMultiplier = 0.6f;
-	for (const unsigned int Seed : {1u, 7u, 2024u})
-	{
-		SCOPED_TRACE(Seed);
-		const int32 Expected = FPlayerTestWorld::SoundIndexForDraw(FPlayerTestWorld::FirstDrawAfterSeed(Seed), 3);
-		TestWorld.GetAudioDevice().ClearPlayedSounds();
-		std::srand(Seed);
-		TestWorld.PressMove(Player.IndexPostion == 0 ? -1.0 : 1.0);
-		const TArray<FPlayedSound>& Played = TestWorld.GetAudioDevice().GetPlayedSounds();
-		ASSERT_EQ(Played.Num(), 1);
-		EXPECT_EQ(Played[0].Sound.Get(), Sounds[Expected]);
-		EXPECT_EQ(Played[0].Volume, 0.6f);
-		EXPECT_EQ(Played[0].Pitch, 1.0f);
-		EXPECT_EQ(Played[0].StartTime, 0.0f);
-		EXPECT_TRUE(Played[0].b2D);
-	}
+	ExpectSeededSoundPicks(TestWorld, Player.SoundMove, 0.6f,
+		[this]() { TestWorld.PressMove(Player.IndexPostion == 0 ? -1.0 : 1.0); });
 }
 
 TEST_F(PlayerLaneTest, NoMoveSoundFromAnEmptyEntryOrAnEmptyList)
@@ -380,13 +355,13 @@ TEST_F(PlayerLaneTest, EachBiomeBlocksItsLanes)
 TEST_F(PlayerLaneTest, PlankKeepsThePawnOffLaneZeroAndEarnsNothingForTheAttempt)
 {
 	TestWorld.Wire();
-	Player.AnimMoveMontages = {NewMontage(), NewMontage()};
+	Player.AnimMoveMontages = {TestWorld.NewMontage(), TestWorld.NewMontage()};
 	Player.SoundMove = {TestWorld.NewSound(TEXT("Step"))};
 	Player.OnBiomeChangeHandler(EBridgeType::Plank);
 	TestWorld.Beat();
 	TestWorld.PressMove(1.0);
 	EXPECT_EQ(Player.IndexPostion, 1);
-	EXPECT_TRUE(MontageCalls().IsEmpty());
+	EXPECT_TRUE(TestWorld.MontageCalls().IsEmpty());
 	EXPECT_TRUE(TestWorld.SoundsHeard().IsEmpty());
 	EXPECT_EQ(Manager.Scoring, 0);
 	EXPECT_EQ(Listener.MoveOnlyPositions, (TArray<FVector>{FVector(0.0, -50.0, 50.0)}));
@@ -424,11 +399,11 @@ TEST_F(PlayerLaneTest, CityOneWayEndsEveryMoveOnLaneZero)
 TEST_F(PlayerLaneTest, ABiomeThatBlocksThePawnsLaneForcesItOffWithoutAnyOfAMovesEffects)
 {
 	TestWorld.Wire();
-	Player.AnimMoveMontages = {NewMontage(), NewMontage()};
+	Player.AnimMoveMontages = {TestWorld.NewMontage(), TestWorld.NewMontage()};
 	Player.SoundMove = {TestWorld.NewSound(TEXT("Step"))};
 	TestWorld.PressMove(-1.0);
 	TestWorld.StepSeconds(1.0);
-	const int32 MontagesBefore = MontageCalls().Num();
+	const int32 MontagesBefore = TestWorld.MontageCalls().Num();
 	const int32 SoundsBefore = TestWorld.SoundsHeard().Num();
 	const FTimerHandle Slide = Player.MoveTimerHandle;
 	Listener.Log.Empty();
@@ -439,7 +414,7 @@ TEST_F(PlayerLaneTest, ABiomeThatBlocksThePawnsLaneForcesItOffWithoutAnyOfAMoves
 	EXPECT_EQ(Player.IndexPostion, 0);
 	EXPECT_NE(Player.MoveTimerHandle, Slide);
 	EXPECT_TRUE(SlideRuns());
-	EXPECT_EQ(MontageCalls().Num(), MontagesBefore);
+	EXPECT_EQ(TestWorld.MontageCalls().Num(), MontagesBefore);
 	EXPECT_EQ(TestWorld.SoundsHeard().Num(), SoundsBefore);
 	EXPECT_TRUE(Listener.Log.IsEmpty());
 	// It slides straight across the middle lane, without stopping there.

@@ -1,6 +1,7 @@
 #include "Fixtures/PlayerTestListener.h"
 #include "Fixtures/PlayerTestTarget.h"
 #include "Fixtures/PlayerTestWorld.h"
+#include "PlayerTestExpectations.h"
 
 #include "Audio/AudioDevice.h"
 #include "Components/SkeletalMeshComponent.h"
@@ -158,22 +159,19 @@ TEST_F(PlayerLivesTest, EmptyLifeSoundListsAndEntriesPlayNothing)
 
 TEST_F(PlayerLivesTest, LifeSoundsArePickedAtRandomAndPlayedAtThePawnsVolume)
 {
-	USoundBase* Heals[] = {Heal, TestWorld.NewSound(TEXT("Heal2")), TestWorld.NewSound(TEXT("Heal3"))};
-	Player.SoundHeal = {Heals[0], Heals[1], Heals[2]};
 	Player.VolumeMultiplier = 0.8f;
-	for (const unsigned int Seed : {2u, 31u, 777u})
-	{
-		SCOPED_TRACE(Seed);
-		const int32 Expected = FPlayerTestWorld::SoundIndexForDraw(FPlayerTestWorld::FirstDrawAfterSeed(Seed), 3);
-		TestWorld.GetAudioDevice().ClearPlayedSounds();
-		std::srand(Seed);
-		IInterfaceInteractionPlayerEnemy::Execute_IncrementLive(&Player);
-		const TArray<FPlayedSound>& Played = TestWorld.GetAudioDevice().GetPlayedSounds();
-		ASSERT_EQ(Played.Num(), 1);
-		EXPECT_EQ(Played[0].Sound.Get(), Heals[Expected]);
-		EXPECT_EQ(Played[0].Volume, 0.8f);
-		EXPECT_EQ(Played[0].Pitch, 1.0f);
-	}
+	Player.SoundHeal = {Heal, TestWorld.NewSound(TEXT("Heal2")), TestWorld.NewSound(TEXT("Heal3"))};
+	ExpectSeededSoundPicks(TestWorld, Player.SoundHeal, 0.8f,
+		[this]() { IInterfaceInteractionPlayerEnemy::Execute_IncrementLive(&Player); });
+	Manager.EndComboSoundClass = nullptr;
+	Player.SoundHit = {Hit, TestWorld.NewSound(TEXT("Hit2"))};
+	ExpectSeededSoundPicks(TestWorld, Player.SoundHit, 0.8f,
+		[this]()
+		{
+			Player.Live = 3;
+			Player.StopInvincibility();
+			Damage();
+		});
 }
 
 struct FHealCase

@@ -3,6 +3,7 @@
 #include "Fixtures/PlayerTestObstacle.h"
 #include "Fixtures/PlayerTestTarget.h"
 #include "Fixtures/PlayerTestWorld.h"
+#include "PlayerTestExpectations.h"
 
 #include "Animation/AnimInstance.h"
 #include "Animation/AnimMontage.h"
@@ -37,18 +38,6 @@ protected:
 	}
 
 	USkeletalMesh* NewMesh() const { return NewObject<USkeletalMesh>(&TestWorld.GetWorld()); }
-
-	UAnimMontage* NewMontage() const
-	{
-		UAnimMontage* Montage = NewObject<UAnimMontage>(&TestWorld.GetWorld());
-		Montage->SequenceLength = 0.4f;
-		return Montage;
-	}
-
-	const TArray<FAnimMontageCall>& MontageCalls() const
-	{
-		return Player.SkeletalMeshComponent->GetAnimInstance()->GetMontageCalls();
-	}
 
 	bool ShowsMessage(const FString& Text) const
 	{
@@ -173,23 +162,9 @@ TEST_F(PlayerMaskTest, AMaskWithoutAMeshLeavesItsComponentAlone)
 
 TEST_F(PlayerMaskTest, EachMaskInputPlaysOneRandomSoundOrNoneFromAnEmptyList)
 {
-	USoundBase* Sounds[] = {TestWorld.NewSound(TEXT("A")), TestWorld.NewSound(TEXT("B"))};
-	Player.SoundMaskChange = {Sounds[0], Sounds[1]};
+	Player.SoundMaskChange = {TestWorld.NewSound(TEXT("A")), TestWorld.NewSound(TEXT("B"))};
 	Player.VolumeMultiplier = 0.3f;
-	for (const unsigned int Seed : {3u, 17u, 4242u})
-	{
-		SCOPED_TRACE(Seed);
-		const int32 Expected = FPlayerTestWorld::SoundIndexForDraw(FPlayerTestWorld::FirstDrawAfterSeed(Seed), 2);
-		TestWorld.GetAudioDevice().ClearPlayedSounds();
-		std::srand(Seed);
-		TestWorld.PressMask(0.0, 1.0);
-		const TArray<FPlayedSound>& Played = TestWorld.GetAudioDevice().GetPlayedSounds();
-		ASSERT_EQ(Played.Num(), 1);
-		EXPECT_EQ(Played[0].Sound.Get(), Sounds[Expected]);
-		EXPECT_EQ(Played[0].Volume, 0.3f);
-		EXPECT_EQ(Played[0].Pitch, 1.0f);
-		EXPECT_TRUE(Played[0].b2D);
-	}
+	ExpectSeededSoundPicks(TestWorld, Player.SoundMaskChange, 0.3f, [this]() { TestWorld.PressMask(0.0, 1.0); });
 
 	Player.SoundMaskChange = {nullptr};
 	TestWorld.GetAudioDevice().ClearPlayedSounds();
@@ -204,7 +179,7 @@ TEST_F(PlayerMaskTest, EachMaskInputPlaysOneRandomSoundOrNoneFromAnEmptyList)
 	EXPECT_EQ(std::rand() & 0x7FFF, NextDraw);
 	// The rest of the input happens as usual.
 	EXPECT_EQ(Player.CurrentMask, EMaskType::Pink);
-	EXPECT_EQ(Listener.Misses, 5);
+	EXPECT_EQ(Listener.Misses, 6);
 }
 
 TEST_F(PlayerMaskTest, APerfectKillInAFreshRunIsAwardedTwiceFeedbackFirst)
@@ -513,31 +488,31 @@ TEST_F(PlayerMaskTest, TheHitReportScoresTheSameForAWallAndIgnoresItWithoutAMana
 
 TEST_F(PlayerMaskTest, AttackMontagesPlayInTurn)
 {
-	UAnimMontage* Montages[] = {NewMontage(), NewMontage(), NewMontage()};
+	UAnimMontage* Montages[] = {TestWorld.NewMontage(), TestWorld.NewMontage(), TestWorld.NewMontage()};
 	Player.AnimAttackMontages = {Montages[0], Montages[1], Montages[2]};
 	for (int32 Attack = 0; Attack < 4; ++Attack)
 	{
 		TestWorld.PressMask(1.0);
 	}
-	ASSERT_EQ(MontageCalls().Num(), 4);
+	ASSERT_EQ(TestWorld.MontageCalls().Num(), 4);
 	const UAnimMontage* Expected[] = {Montages[0], Montages[1], Montages[2], Montages[0]};
 	for (int32 Index = 0; Index < 4; ++Index)
 	{
 		SCOPED_TRACE(Index);
-		EXPECT_EQ(MontageCalls()[Index].Montage, Expected[Index]);
-		EXPECT_EQ(MontageCalls()[Index].PlayRate, 1.0f);
-		EXPECT_TRUE(MontageCalls()[Index].bStopAllMontages);
+		EXPECT_EQ(TestWorld.MontageCalls()[Index].Montage, Expected[Index]);
+		EXPECT_EQ(TestWorld.MontageCalls()[Index].PlayRate, 1.0f);
+		EXPECT_TRUE(TestWorld.MontageCalls()[Index].bStopAllMontages);
 	}
 	EXPECT_EQ(Player.CurrentAnimAttackIndex, 1);
 
 	// An index set by content past the end plays nothing and starts the cycle over.
 	Player.CurrentAnimAttackIndex = 7;
 	TestWorld.PressMask(1.0);
-	EXPECT_EQ(MontageCalls().Num(), 4);
+	EXPECT_EQ(TestWorld.MontageCalls().Num(), 4);
 	EXPECT_EQ(Player.CurrentAnimAttackIndex, 0);
 	TestWorld.PressMask(1.0);
-	ASSERT_EQ(MontageCalls().Num(), 5);
-	EXPECT_EQ(MontageCalls().Last().Montage, Montages[0]);
+	ASSERT_EQ(TestWorld.MontageCalls().Num(), 5);
+	EXPECT_EQ(TestWorld.MontageCalls().Last().Montage, Montages[0]);
 
 	// Without montages the index stays at 0.
 	Player.AnimAttackMontages.Empty();

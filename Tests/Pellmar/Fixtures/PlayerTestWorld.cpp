@@ -3,7 +3,9 @@
 #include "PlayerTestListener.h"
 #include "PlayerTestTarget.h"
 
+#include "Animation/AnimMontage.h"
 #include "Audio/AudioDevice.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "Components/InputComponent.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
@@ -138,6 +140,18 @@ void FPlayerTestWorld::StepSeconds(double Seconds) const
 USoundBase* FPlayerTestWorld::NewSound(const TCHAR* Name) const
 {
 	return NewObject<USoundBase>(World, USoundBase::StaticClass(), FName(Name));
+}
+
+UAnimMontage* FPlayerTestWorld::NewMontage() const
+{
+	UAnimMontage* Montage = NewObject<UAnimMontage>(World);
+	Montage->SequenceLength = 0.5f;
+	return Montage;
+}
+
+const TArray<FAnimMontageCall>& FPlayerTestWorld::MontageCalls() const
+{
+	return Player->SkeletalMeshComponent->GetAnimInstance()->GetMontageCalls();
 }
 
 TArray<const USoundBase*> FPlayerTestWorld::SoundsHeard() const

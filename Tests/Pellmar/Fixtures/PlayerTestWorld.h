@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Animation/AnimInstance.h"
 #include "Gameplay/ObjectType.h"
 
 #include <functional>
@@ -11,6 +12,7 @@ class AMoveBridge;
 class APlayerTestTarget;
 class APlayers;
 class FAudioDevice;
+class UAnimMontage;
 class UEnhancedInputLocalPlayerSubsystem;
 class UInputAction;
 class UInputMappingContext;
@@ -57,6 +59,10 @@ public:
 	void StepSeconds(double Seconds) const;
 
 	USoundBase* NewSound(const TCHAR* Name) const;
+	// A montage with a length, so that it plays.
+	UAnimMontage* NewMontage() const;
+	// What the body's anim instance was asked to play and stop, oldest first.
+	const TArray<FAnimMontageCall>& MontageCalls() const;
 	// Every sound heard so far, oldest first.
 	TArray<const USoundBase*> SoundsHeard() const;
 	// The first draw of the C runtime's generator after seeding it with Seed, masked to 15 bits.
