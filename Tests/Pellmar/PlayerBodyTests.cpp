@@ -14,6 +14,7 @@
 #include "Materials/MaterialInstanceConstant.h"
 #include "Materials/MaterialInstanceDynamic.h"
 #include "UObject/Class.h"
+#include "UObject/ContentClass.h"
 #include "UObject/UObjectGlobals.h"
 
 #include <gtest/gtest.h>
@@ -380,5 +381,33 @@ TEST_F(PlayerBodyTest, ANullManagerIsKeptAndBindsNothing)
 	EXPECT_EQ(Player.SkeletalMeshComponent->GlobalAnimRateScale, 0.25f);
 	TestWorld.Beat();
 	EXPECT_FALSE(Player.bTimeForAction);
+}
+
+TEST(PlayerContentTest, AContentPawnsOverridesReplaceTheHealAndTheHitReport)
+{
+	UClass* Class = CreateContentClass(TEXT("/Game/Blueprints"), TEXT("BP_PlayerContentTest_C"), APlayers::StaticClass());
+	ASSERT_NE(Class, nullptr);
+	int32 Heals = 0;
+	TArray<bool> Reports;
+	ASSERT_NE(OverrideEvent<>(Class, "IncrementLive", [&Heals](UObject*) { ++Heals; }), nullptr);
+	ASSERT_NE(OverrideEvent<bool>(Class, "OnHitFeedback", [&Reports](UObject*, bool EnemyType) { Reports.Add(EnemyType); }),
+		nullptr);
+
+	UWorld* Level = UWorld::CreateWorld("PlayerContentTestLevel");
+	Level->BeginPlay();
+	AGameManager* Manager = Level->SpawnActor<AGameManager>();
+	APlayers* Player = Level->SpawnActor<APlayers>(Class);
+	ASSERT_NE(Player, nullptr);
+	Player->BingDynamicGameManager(Manager);
+	Player->Live = 2;
+
+	IInterfaceInteractionPlayerEnemy::Execute_IncrementLive(Player);
+	IInterfaceInteractionPlayerEnemy::Execute_OnHitFeedback(Player, true);
+
+	EXPECT_EQ(Heals, 1);
+	EXPECT_EQ(Player->Live, 2);
+	EXPECT_EQ(Reports, (TArray<bool>{true}));
+	EXPECT_EQ(Manager->Scoring, 0);
+	Level->DestroyWorld();
 }
 }
