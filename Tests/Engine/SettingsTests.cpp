@@ -100,8 +100,8 @@ TEST_F(SettingsTest, StartUpLoadsTheDefaultMapWithItsClasses)
 	EXPECT_EQ(Pawns, 1);
 
 	EXPECT_FLOAT_EQ(Loop.GetFixedDeltaSeconds(), 1.f / 50.f);
-	Loop.Tick();
-	Loop.Tick();
+	ASSERT_TRUE(Loop.Tick(Error)) << *Error;
+	ASSERT_TRUE(Loop.Tick(Error)) << *Error;
 	EXPECT_NEAR(Loop.GetWorld()->WorldClockSeconds, 2.0 / 50.0, 1e-6);
 }
 

@@ -1,52 +1,19 @@
+#include "DisplayReport.h"
 #include "Engine/MapRegistry.h"
-#include "Engine/World.h"
-#include "GameFramework/GameModeBase.h"
-#include "GameFramework/Pawn.h"
-#include "GameFramework/PlayerController.h"
+#include "GameOptions.h"
+#include "HeadlessRun.h"
+#include "InputScript.h"
 #include "LaunchEngineLoop.h"
-#include "Misc/App.h"
-#include "UObject/Class.h"
-#include "UObject/Package.h"
-#include "UObject/UObjectGlobals.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
 
 namespace
 {
-// Lists what the game module put into its reflection package.
-void PrintPackage(const TCHAR* PackageName)
-{
-	UPackage* Package = FindPackage(PackageName);
-	if (!Package)
-	{
-		std::printf("Package %s: not found\n", PackageName);
-		return;
-	}
-	TArray<UObject*> Classes;
-	GetObjectsOfClass(UClass::StaticClass(), Classes);
-	TArray<UObject*> Enums;
-	GetObjectsOfClass(UEnum::StaticClass(), Enums);
-	std::printf("Package %s\n", PackageName);
-	for (UObject* Object : Classes)
-	{
-		if (Object->GetOuter() == Package)
-		{
-			const UClass* Class = static_cast<UClass*>(Object);
-			std::printf("  class %s : %s\n", *Class->GetName(), *Class->GetSuperClass()->GetName());
-		}
-	}
-	for (UObject* Object : Enums)
-	{
-		if (Object->GetOuter() == Package)
-		{
-			std::printf("  enum %s\n", *Object->GetName());
-		}
-	}
-	for (const UObject* Member : Package->GetMembers())
-	{
-		std::printf("  delegate %s\n", *Member->GetName());
-	}
-}
+constexpr int ExitStartupFailed = 1;
+constexpr int ExitUsage = 2;
 
 // The settings name these maps; until content registers the real levels they load empty.
 void RegisterPlaceholderMaps()
@@ -60,38 +27,74 @@ void RegisterPlaceholderMaps()
 	}
 }
 
-const TCHAR* ClassNameOf(const UObject* Object)
+int PlayHeadless(FEngineLoop& Loop, const FHeadlessRunSettings& Run)
 {
-	return Object ? Object->GetClass()->GetFName().GetPlainText() : "none";
+	const FHeadlessRunOutput Output{
+		[](const FString& Line) { std::printf("%s\n", *Line); },
+		[](const FString& Message) { std::fprintf(stderr, "%s\n", *Message); },
+	};
+	RunHeadless(Loop, Run, Output);
+	return 0;
 }
 
-void PrintStartedMap(const FEngineLoop& Loop)
+// The interactive front end of a terminal. Until the terminal view exists, a terminal gets the
+// headless run as well.
+int PlayInTerminal(FEngineLoop& Loop, const FHeadlessRunSettings& Run)
 {
-	const APlayerController* Controller = WorldFirstPlayerController(Loop.GetWorld());
-	std::printf("Map %s: game mode %s, controller %s, pawn %s\n", *Loop.GetSettings().GameDefaultMap.ToString(),
-		ClassNameOf(Loop.GetGameMode()), ClassNameOf(Controller), ClassNameOf(Controller ? Controller->GetPawn() : nullptr));
+	return PlayHeadless(Loop, Run);
 }
 }
 
-// Usage: PellmarGame [settings folder], the folder defaulting to ./Settings.
 int main(int argc, char** argv)
 {
+	const FString ProgramName = argc > 0 ? argv[0] : "PellmarGame";
+	TArray<FString> Arguments;
+	for (int Index = 1; Index < argc; ++Index)
+	{
+		Arguments.Add(argv[Index]);
+	}
+	FGameOptions Options;
 	FString Error;
+	if (!ParseGameOptions(Arguments, Options, Error))
+	{
+		std::fprintf(stderr, "%s: %s\n%s", *ProgramName, *Error, *GameOptionsUsage(ProgramName));
+		return ExitUsage;
+	}
+	if (Options.bShowUsage)
+	{
+		std::printf("%s", *GameOptionsUsage(ProgramName));
+		return 0;
+	}
+
+	FHeadlessRunSettings Run;
+	Run.SecondsLimit = Options.SecondsLimit;
+	Run.Layout = GameDisplayLayout();
+	if (Options.ScriptPath.IsEmpty())
+	{
+		Run.Script = DefaultInputScript();
+	}
+	else if (!LoadInputScript(Options.ScriptPath, std::cin, Run.Script, Error))
+	{
+		std::fprintf(stderr, "%s\n", *Error);
+		return ExitStartupFailed;
+	}
+
 	if (!FEngineLoop::PreInit(Error))
 	{
 		std::fprintf(stderr, "%s\n", *Error);
-		return 1;
+		return ExitStartupFailed;
 	}
-	std::printf("Project %s\n", FApp::GetProjectName());
-	PrintPackage(TEXT("/Script/Pellmar"));
-
 	RegisterPlaceholderMaps();
+	if (Options.Seed)
+	{
+		std::srand(*Options.Seed);
+	}
 	FEngineLoop Loop;
-	if (!Loop.Init(argc > 1 ? argv[1] : "Settings", Error))
+	if (!Loop.Init(Options.SettingsDirectory, Error))
 	{
 		std::fprintf(stderr, "Start-up failed: %s\n", *Error);
-		return 1;
+		return ExitStartupFailed;
 	}
-	PrintStartedMap(Loop);
-	return 0;
+	const bool bTerminal = isatty(STDOUT_FILENO) == 1;
+	return Options.bHeadless || !bTerminal ? PlayHeadless(Loop, Run) : PlayInTerminal(Loop, Run);
 }

@@ -1,6 +1,7 @@
 #include "LaunchEngineLoop.h"
 
 #include "Components/InputComponent.h"
+#include "EnhancedInputSubsystems.h"
 #include "Engine/Engine.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
@@ -58,6 +59,10 @@ bool FEngineLoop::LoadMap(FName MapPath, FString& OutError)
 	Exit();
 	const FString Path = MapPath.ToString();
 	World = UWorld::CreateWorld(FName(Path.Mid(Path.ToStdString().rfind('/') + 1)));
+	CurrentMap = MapPath;
+	// Added before anything in the level can add a step, so the keys are in before the
+	// controllers process them.
+	World->AddFrameStep(EWorldFramePhase::Input, World, [this](float) { DeliverKeyEvents(); });
 	(*Populate)(World);
 
 	GameMode = World->SpawnActor<AGameModeBase>(Settings.GameModeForMap(MapPath));
@@ -72,12 +77,26 @@ bool FEngineLoop::LoadMap(FName MapPath, FString& OutError)
 	return true;
 }
 
-void FEngineLoop::Tick()
+bool FEngineLoop::Tick(FString& OutError)
 {
-	if (World)
+	if (!World)
 	{
-		World->StepFrame(GetFixedDeltaSeconds());
+		return true;
 	}
+	World->StepFrame(GetFixedDeltaSeconds());
+	// Only now, with the frame over, may the world go.
+	const FName TravelMap = GEngine ? GEngine->TakeClientTravel(World) : FName();
+	if (TravelMap.IsNone())
+	{
+		return true;
+	}
+	if (!FindMap(TravelMap))
+	{
+		OutError = "OpenLevel: no map is registered as " + TravelMap.ToString() + "; " + CurrentMap.ToString()
+			+ " plays on";
+		return false;
+	}
+	return LoadMap(TravelMap, OutError);
 }
 
 void FEngineLoop::Exit()
@@ -87,5 +106,29 @@ void FEngineLoop::Exit()
 		World->DestroyWorld();
 		World = nullptr;
 		GameMode = nullptr;
+		CurrentMap = FName();
+	}
+}
+
+void FEngineLoop::HandleKeyEvent(FKey Key, bool bPressed)
+{
+	PendingKeyEvents.Add({Key, bPressed});
+}
+
+void FEngineLoop::DeliverKeyEvents()
+{
+	const TArray<ULocalPlayer*>& LocalPlayers = GameInstance->GetLocalPlayers();
+	UEnhancedInputLocalPlayerSubsystem* Input = LocalPlayers.Num() > 0
+		? LocalPlayers[0]->LocalPlayerSubsystemLookup<UEnhancedInputLocalPlayerSubsystem>()
+		: nullptr;
+	const TArray<FPlatformKeyEvent> Events = std::move(PendingKeyEvents);
+	PendingKeyEvents.Empty();
+	if (!Input)
+	{
+		return;
+	}
+	for (const FPlatformKeyEvent& Event : Events)
+	{
+		Input->InjectKeyEvent(Event.Key, Event.bPressed);
 	}
 }

@@ -40,6 +40,20 @@ void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor Dis
 #endif
 }
 
+void UEngine::SetClientTravel(UWorld* InWorld, FName MapPath)
+{
+	TravelWorld = InWorld;
+	TravelMap = MapPath;
+}
+
+FName UEngine::TakeClientTravel(const UWorld* InWorld)
+{
+	const FName Map = InWorld && TravelWorld.Get() == InWorld ? TravelMap : FName();
+	TravelWorld.Reset();
+	TravelMap = FName();
+	return Map;
+}
+
 void InitEngineGlobals()
 {
 	if (!GEngine)

@@ -73,6 +73,15 @@ void UGameplayStatics::GetAllActorsOfClass(const UObject* WorldContextObject, TS
 	}
 }
 
+void UGameplayStatics::OpenLevel(const UObject* WorldContextObject, FName LevelName)
+{
+	UWorld* World = WorldFromContextObject(WorldContextObject);
+	if (World && GEngine)
+	{
+		GEngine->SetClientTravel(World, LevelName);
+	}
+}
+
 void UGameplayStatics::PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier,
 	float PitchMultiplier, float StartTime, USoundConcurrency* ConcurrencySettings, const AActor* OwningActor,
 	bool bIsUISound)

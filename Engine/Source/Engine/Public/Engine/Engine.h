@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+#include "UObject/WeakObjectPtr.h"
 #include "Engine.generated.h"
 
 class UWorld;
@@ -35,8 +36,18 @@ public:
 	const TArray<FOnScreenMessage>& GetOnScreenMessages() const { return OnScreenMessages; }
 	void ClearOnScreenMessages() { OnScreenMessages.Empty(); }
 
+	// Asks for InWorld's level to be replaced by the map at MapPath once the frame under way is
+	// over: the engine loop makes the change between frames, never inside game code. A later
+	// request replaces an earlier one still waiting.
+	void SetClientTravel(UWorld* InWorld, FName MapPath);
+	// The map asked for InWorld, which is then no longer waiting; None when there is none. A
+	// request made for another world is dropped.
+	FName TakeClientTravel(const UWorld* InWorld);
+
 private:
 	TArray<FOnScreenMessage> OnScreenMessages;
+	TWeakObjectPtr<UWorld> TravelWorld;
+	FName TravelMap;
 };
 
 extern ENGINE_API UEngine* GEngine;

@@ -36,6 +36,12 @@ public:
 	static void GetAllActorsOfClass(const UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
 		TArray<AActor*>& OutActors);
 
+	// Leaves the level the context object plays in for the map registered at LevelName
+	// ("/Game/Maps/MainMenu"). The change comes once the frame under way is over: everything in
+	// the old level goes on as usual until then. A later call in the same frame wins. No world:
+	// nothing. A map that is not registered is reported by the engine loop, and the level plays on.
+	static void OpenLevel(const UObject* WorldContextObject, FName LevelName);
+
 	// A 2D sound that plays to its end on its own. Only its start is recorded: nothing can reach it
 	// once started. A null sound or no world: nothing. Concurrency is not modelled.
 	static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier = 1.f,
