@@ -1,6 +1,9 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "UObject/Class.h"
+#include "UObject/Object.h"
+#include "UObject/UnrealType.h"
 
 #include <gtest/gtest.h>
 
@@ -33,4 +36,19 @@ inline void ExpectVectorNear(const FVector& Actual, const FVector& Expected, dou
 	EXPECT_NEAR(Actual.X, Expected.X, Tolerance);
 	EXPECT_NEAR(Actual.Y, Expected.Y, Tolerance);
 	EXPECT_NEAR(Actual.Z, Expected.Z, Tolerance);
+}
+
+// The value of a reflected property read by its name, as content and front ends read it; null
+// (and a failure) when the object's class has no such property.
+template <typename T>
+const T* PropertyValueByName(const UObject& Object, const TCHAR* Name)
+{
+	const FProperty* Property = Object.GetClass()->FindPropertyByName(FName(Name));
+	EXPECT_NE(Property, nullptr) << Name;
+	if (!Property)
+	{
+		return nullptr;
+	}
+	EXPECT_EQ(Property->GetSize(), static_cast<int32>(sizeof(T))) << Name;
+	return static_cast<const T*>(Property->ContainerPtrToValuePtr(static_cast<const void*>(&Object)));
 }

@@ -56,6 +56,8 @@ const FClassCase ClassCases[] = {
 	{"InterfaceInteractionPlayerEnemy", {"Interface", "Object"}},
 	{"GameManager", {"Actor", "Object"}},
 	{"Players", {"Pawn", "Actor", "Object"}},
+	{"WidgetInWorld", {"Actor", "Object"}},
+	{"DynamicGameplayCamera", {"Actor", "Object"}},
 };
 
 TEST(GamePackageTest, EachClassIsFoundByNameWithItsParents)

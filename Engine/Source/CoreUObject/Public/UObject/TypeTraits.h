@@ -19,6 +19,8 @@ template <typename T>
 class TSoftObjectPtr;
 template <typename T>
 class TSubclassOf;
+template <typename TEnum>
+class TEnumAsByte;
 
 // A unique address per C++ type, usable while the type is only forward-declared.
 template <typename T>
@@ -110,6 +112,13 @@ template <typename T>
 struct TPropertyTraits<T, std::enable_if_t<std::is_enum_v<T>>>
 {
 	static constexpr EPropertyKind Kind = EPropertyKind::Enum;
+	static constexpr const void* ReferencedType() { return nullptr; }
+};
+// A plain enum held in a byte is a byte property.
+template <typename TEnum>
+struct TPropertyTraits<TEnumAsByte<TEnum>>
+{
+	static constexpr EPropertyKind Kind = EPropertyKind::Byte;
 	static constexpr const void* ReferencedType() { return nullptr; }
 };
 template <typename T>

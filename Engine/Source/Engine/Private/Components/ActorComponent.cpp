@@ -1,6 +1,9 @@
 #include "Components/ActorComponent.h"
 
+#include "Engine/Engine.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "TimerManager.h"
 #include "UObject/UObjectGlobals.h"
 
 UActorComponent::UActorComponent()
@@ -72,4 +75,32 @@ void UActorComponent::DispatchBeginPlay()
 void UActorComponent::EndPlay(EEndPlayReason Reason)
 {
 	bHasBegunPlay = false;
+}
+
+void UActorComponent::DestroyComponent()
+{
+	if (IsGarbage())
+	{
+		return;
+	}
+	if (bHasBegunPlay)
+	{
+		EndPlay(EEndPlayReason::Destroyed);
+	}
+	if (UWorld* World = WorldFromContextObject(this))
+	{
+		World->WorldTimerManagerAccessor().ClearAllTimersForObject(this);
+		World->FreeAtEndOfFrame(this);
+	}
+	MarkAsGarbage();
+}
+
+void UActorComponent::BeginDestroy()
+{
+	// An owner torn down with it needs no tidying.
+	if (OwnerPrivate && !OwnerPrivate->HasAnyFlags(RF_BeginDestroyed))
+	{
+		OwnerPrivate->RemoveOwnedComponent(this);
+	}
+	Super::BeginDestroy();
 }

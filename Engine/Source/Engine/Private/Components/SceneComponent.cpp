@@ -29,6 +29,25 @@ void USceneComponent::AttachDuringConstruction(USceneComponent* InParent, FName 
 	UpdateComponentToWorld();
 }
 
+void USceneComponent::BeginDestroy()
+{
+	if (AttachParent && !AttachParent->HasAnyFlags(RF_BeginDestroyed))
+	{
+		AttachParent->AttachChildren.Remove(this);
+	}
+	for (USceneComponent* Child : AttachChildren)
+	{
+		if (!Child->HasAnyFlags(RF_BeginDestroyed))
+		{
+			const FTransform WorldTransform = Child->ComponentToWorld;
+			Child->AttachParent = nullptr;
+			Child->AttachSocketName = FName();
+			Child->SetWorldTransform(WorldTransform);
+		}
+	}
+	Super::BeginDestroy();
+}
+
 FRotator USceneComponent::GetComponentRotation() const
 {
 	// A root keeps the rotator it was given; going through the quaternion would round it.
@@ -103,9 +122,14 @@ void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildr
 	}
 }
 
+FTransform USceneComponent::ParentSocketTransform() const
+{
+	return AttachParent ? AttachParent->GetSocketTransform(AttachSocketName) : FTransform::Identity;
+}
+
 FVector USceneComponent::WorldToRelativeLocation(const FVector& WorldLocation) const
 {
-	return AttachParent ? AttachParent->ComponentToWorld.InverseTransformPosition(WorldLocation) : WorldLocation;
+	return AttachParent ? ParentSocketTransform().InverseTransformPosition(WorldLocation) : WorldLocation;
 }
 
 FRotator USceneComponent::WorldToRelativeRotation(const FRotator& WorldRotation) const
@@ -115,19 +139,19 @@ FRotator USceneComponent::WorldToRelativeRotation(const FRotator& WorldRotation)
 		return WorldRotation;
 	}
 	// World = Parent * Relative, so Relative = Parent^-1 * World.
-	return (AttachParent->ComponentToWorld.GetRotation().Inverse() * FQuat(WorldRotation)).Rotator();
+	return (ParentSocketTransform().GetRotation().Inverse() * FQuat(WorldRotation)).Rotator();
 }
 
 FVector USceneComponent::WorldToRelativeScale(const FVector& WorldScale) const
 {
-	return AttachParent ? WorldScale * FTransform::GetSafeScaleReciprocal(AttachParent->ComponentToWorld.GetScale3D())
+	return AttachParent ? WorldScale * FTransform::GetSafeScaleReciprocal(ParentSocketTransform().GetScale3D())
 						: WorldScale;
 }
 
 void USceneComponent::UpdateComponentToWorld()
 {
 	const FTransform RelativeTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
-	ComponentToWorld = AttachParent ? RelativeTransform * AttachParent->ComponentToWorld : RelativeTransform;
+	ComponentToWorld = AttachParent ? RelativeTransform * ParentSocketTransform() : RelativeTransform;
 	for (USceneComponent* Child : AttachChildren)
 	{
 		Child->UpdateComponentToWorld();

@@ -109,8 +109,18 @@ void AActor::Destroy()
 	{
 		World->WorldTimerManagerAccessor().ClearAllTimersForObject(this);
 		World->RemoveActor(this);
+		World->FreeAtEndOfFrame(this);
 	}
 	MarkAsGarbage();
+}
+
+void AActor::RemoveOwnedComponent(UActorComponent* Component)
+{
+	OwnedComponents.Remove(Component);
+	if (RootComponent == Component)
+	{
+		RootComponent = nullptr;
+	}
 }
 
 bool AActor::SetRootComponent(USceneComponent* NewRootComponent)

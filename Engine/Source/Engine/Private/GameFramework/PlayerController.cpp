@@ -65,6 +65,18 @@ void APlayerController::BeginPlay()
 	}
 }
 
+void APlayerController::SetViewTargetWithParams(AActor* NewViewTarget, FViewTargetTransitionParams TransitionParams)
+{
+	ViewTarget = NewViewTarget;
+	ViewTargetTransition = TransitionParams;
+}
+
+AActor* APlayerController::GetViewTarget() const
+{
+	AActor* Target = ViewTarget.Get();
+	return Target ? Target : const_cast<APlayerController*>(this);
+}
+
 TArray<UInputComponent*> APlayerController::ControllerInputStack() const
 {
 	TArray<UInputComponent*> Stack;

@@ -40,6 +40,11 @@ public:
 	// The per-frame update of a component that can tick, is active and plays.
 	virtual void TickComponent(float DeltaTime) {}
 
+	// Ends the component's play and clears its timers; weak pointers to it read null at once and
+	// its world frees it at the end of the frame, its owner letting go of it then.
+	void DestroyComponent();
+	virtual void BeginDestroy() override;
+
 	// A component made after its owner began play begins here, once its class's defaults are in.
 	virtual void PostInitProperties() override;
 

@@ -48,12 +48,22 @@ public:
 	bool IsVisible() const { return bVisible; }
 	void SetHiddenInGame(bool bNewHidden) { bHiddenInGame = bNewHidden; }
 
+	// The world transform that children attached at the socket follow. A plain component has no
+	// sockets: every child follows the component itself.
+	virtual FTransform GetSocketTransform(FName InSocketName) const { return ComponentToWorld; }
+	// Parent and children that stay lose it; a child keeps where it stands in the world.
+	virtual void BeginDestroy() override;
+
+protected:
+	// Recomputes this component's world transform from its parent's, then its children's.
+	void UpdateComponentToWorld();
+
 private:
+	// Where the parent puts this component: its socket's transform, or the world without a parent.
+	FTransform ParentSocketTransform() const;
 	FVector WorldToRelativeLocation(const FVector& WorldLocation) const;
 	FRotator WorldToRelativeRotation(const FRotator& WorldRotation) const;
 	FVector WorldToRelativeScale(const FVector& WorldScale) const;
-	// Recomputes this component's world transform from its parent's, then its children's.
-	void UpdateComponentToWorld();
 
 	FVector RelativeLocation = FVector::ZeroVector;
 	FRotator RelativeRotation = FRotator::ZeroRotator;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Camera/ViewTargetTransitionParams.h"
 #include "CoreMinimal.h"
 #include "GameFramework/Controller.h"
 #include "UObject/WeakObjectPtr.h"
@@ -40,6 +41,13 @@ public:
 	// controller's own.
 	TArray<UInputComponent*> ControllerInputStack() const;
 
+	// The player's view is taken from NewViewTarget from now on. Nothing is drawn, so no blend is
+	// run: the view switches at once, and the transition asked for is kept for front ends.
+	void SetViewTargetWithParams(AActor* NewViewTarget, FViewTargetTransitionParams TransitionParams = FViewTargetTransitionParams());
+	// The last view target set while it exists, else the controller itself.
+	AActor* GetViewTarget() const;
+	const FViewTargetTransitionParams& GetViewTargetTransitionParams() const { return ViewTargetTransition; }
+
 	UPlayer* Player = nullptr;
 	UInputComponent* InputComponent = nullptr;
 
@@ -47,6 +55,8 @@ private:
 	void ProcessPlayerInput();
 
 	TWeakObjectPtr<UInputComponent> PawnInputComponent;
+	TWeakObjectPtr<AActor> ViewTarget;
+	FViewTargetTransitionParams ViewTargetTransition;
 };
 
 // The world's first player controller in spawn order, or null.

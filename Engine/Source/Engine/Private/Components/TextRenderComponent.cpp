@@ -1,0 +1,8 @@
+#include "Components/TextRenderComponent.h"
+
+UTextRenderComponent::UTextRenderComponent() = default;
+
+UTextRenderComponent::UTextRenderComponent(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
