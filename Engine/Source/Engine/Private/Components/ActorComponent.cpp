@@ -29,9 +29,39 @@ void UActorComponent::JoinOwner()
 void UActorComponent::PostInitProperties()
 {
 	Super::PostInitProperties();
-	if (OwnerPrivate && OwnerPrivate->HasActorBegunPlay() && !OwnerPrivate->IsActorBeingDestroyed())
+	if (!OwnerPrivate || OwnerPrivate->IsActorBeingDestroyed())
+	{
+		return;
+	}
+	if (OwnerPrivate->HasActorRegisteredAllComponents())
+	{
+		RegisterComponent();
+	}
+	if (OwnerPrivate->HasActorBegunPlay())
 	{
 		DispatchBeginPlay();
+	}
+}
+
+void UActorComponent::RegisterComponent()
+{
+	if (IsRegistered() || !OwnerPrivate || IsGarbage())
+	{
+		return;
+	}
+	RegisteredWorld = OwnerPrivate->ActorWorldAccessor();
+	if (RegisteredWorld)
+	{
+		OnRegister();
+	}
+}
+
+void UActorComponent::UnregisterComponent()
+{
+	if (IsRegistered())
+	{
+		OnUnregister();
+		RegisteredWorld = nullptr;
 	}
 }
 
@@ -87,6 +117,7 @@ void UActorComponent::DestroyComponent()
 	{
 		EndPlay(EEndPlayReason::Destroyed);
 	}
+	UnregisterComponent();
 	if (UWorld* World = WorldFromContextObject(this))
 	{
 		World->WorldTimerManagerAccessor().ClearAllTimersForObject(this);

@@ -152,6 +152,7 @@ void USceneComponent::UpdateComponentToWorld()
 {
 	const FTransform RelativeTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
 	ComponentToWorld = AttachParent ? RelativeTransform * ParentSocketTransform() : RelativeTransform;
+	OnUpdateTransform();
 	for (USceneComponent* Child : AttachChildren)
 	{
 		Child->UpdateComponentToWorld();

@@ -89,6 +89,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
 	{
 		Actor->SetActorTransform(*Transform);
 	}
+	Actor->RegisterAllComponents();
 	if (Params.bDeferConstruction)
 	{
 		Actor->bHasFinishedSpawning = false;

@@ -96,6 +96,7 @@ void AActor::Destroy()
 	{
 		EndPlay(EEndPlayReason::Destroyed);
 	}
+	UnregisterAllComponents();
 	UWorld* World = ActorWorldAccessor();
 	for (UActorComponent* Component : OwnedComponents)
 	{
@@ -112,6 +113,25 @@ void AActor::Destroy()
 		World->FreeAtEndOfFrame(this);
 	}
 	MarkAsGarbage();
+}
+
+void AActor::RegisterAllComponents()
+{
+	bHasRegisteredAllComponents = true;
+	// By index: registering may make components.
+	for (int32 Index = 0; Index < OwnedComponents.Num(); ++Index)
+	{
+		OwnedComponents[Index]->RegisterComponent();
+	}
+}
+
+void AActor::UnregisterAllComponents()
+{
+	bHasRegisteredAllComponents = false;
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		Component->UnregisterComponent();
+	}
 }
 
 void AActor::RemoveOwnedComponent(UActorComponent* Component)

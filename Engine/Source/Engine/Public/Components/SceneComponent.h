@@ -57,6 +57,8 @@ public:
 protected:
 	// Recomputes this component's world transform from its parent's, then its children's.
 	void UpdateComponentToWorld();
+	// After this component's world transform changed, before its children's change.
+	virtual void OnUpdateTransform() {}
 
 private:
 	// Where the parent puts this component: its socket's transform, or the world without a parent.

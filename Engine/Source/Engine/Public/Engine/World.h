@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Collision/CollisionBroadPhase.h"
 #include "CoreMinimal.h"
 #include "TimerManager.h"
 #include "UObject/Class.h"
@@ -88,6 +89,9 @@ public:
 	void AddFrameStep(EWorldFramePhase Phase, UObject* Owner, std::function<void(float DeltaSeconds)> Step);
 
 	FTimerManager& WorldTimerManagerAccessor() { return TimerManager; }
+	// The boxes of the registered primitive components, which traces go through.
+	FCollisionBroadPhase& CollisionBroadPhaseAccessor() { return CollisionBroadPhase; }
+	const FCollisionBroadPhase& CollisionBroadPhaseAccessor() const { return CollisionBroadPhase; }
 
 	// The world's subsystem of class T (or of a subclass of it), or null.
 	template <class T>
@@ -121,6 +125,7 @@ private:
 	TArray<FFrameStep> AudioSteps;
 	TArray<UObject*> ObjectsToFree;
 	FTimerManager TimerManager;
+	FCollisionBroadPhase CollisionBroadPhase;
 	uint64 FrameCounter = 0;
 	bool bBegunPlay = false;
 	bool bTearingDown = false;

@@ -52,6 +52,12 @@ public:
 	void Destroy();
 	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
 
+	// Registers every component made so far, and those made from now on as they are made; the
+	// world calls it as it spawns the actor.
+	void RegisterAllComponents();
+	void UnregisterAllComponents();
+	bool HasActorRegisteredAllComponents() const { return bHasRegisteredAllComponents; }
+
 	USceneComponent* GetRootComponent() const { return RootComponent; }
 	// Only a scene component this actor owns can be its root.
 	bool SetRootComponent(USceneComponent* NewRootComponent);
@@ -101,6 +107,7 @@ private:
 	USceneComponent* RootComponent = nullptr;
 	bool bActorHasBegunPlay = false;
 	bool bHasFinishedSpawning = true;
+	bool bHasRegisteredAllComponents = false;
 	bool bActorIsBeingDestroyed = false;
 	bool bHidden = false;
 	bool bActorEnableCollision = true;
