@@ -58,6 +58,8 @@ const FClassCase ClassCases[] = {
 	{"Players", {"Pawn", "Actor", "Object"}},
 	{"WidgetInWorld", {"Actor", "Object"}},
 	{"DynamicGameplayCamera", {"Actor", "Object"}},
+	{"AIBase", {"Pawn", "Actor", "Object"}},
+	{"SpawnerEnemy", {"Actor", "Object"}},
 };
 
 TEST(GamePackageTest, EachClassIsFoundByNameWithItsParents)
