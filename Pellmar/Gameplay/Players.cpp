@@ -7,6 +7,7 @@
 #include "EnhancedInputComponent.h"
 #include "Engine/World.h"
 #include "Gameplay/GameManager.h"
+#include "Gameplay/SpawnerEnemy.h"
 #include "Kismet/GameplayStatics.h"
 #include "Materials/MaterialInstanceConstant.h"
 #include "Materials/MaterialInstanceDynamic.h"
@@ -217,6 +218,12 @@ void APlayers::BingDynamicGameManager(AGameManager* NewGameManagerRef)
 	if (SkeletalMeshComponent)
 	{
 		SkeletalMeshComponent->GlobalAnimRateScale = 1.0f;
+	}
+	// The bridge whose biomes block lanes is the one the spawner follows.
+	const ASpawnerEnemy* Spawner = GameManagerRef->SpawnerEnemyRef;
+	if (AMoveBridge* Bridge = Spawner ? Spawner->GetMoveBridgeRef() : nullptr)
+	{
+		Bridge->OnBiomeChange.AddDynamic(this, &APlayers::OnBiomeChangeHandler);
 	}
 }
 

@@ -82,7 +82,8 @@ const FPropertyCase PropertyCases[] = {
 TEST(PlayerBodyReflectionTest, ContentSeesEveryMemberInOrderAsPublicAndEditableOrAssignable)
 {
 	const UClass* Class = APlayers::StaticClass();
-	EXPECT_EQ(Class->GetConfigName(), FName("Engine"));
+	// Taken from the engine pawn.
+	EXPECT_EQ(Class->GetConfigName(), FName("Game"));
 	EXPECT_TRUE(Class->ImplementsInterface(UInterfaceInteractionPlayerEnemy::StaticClass()));
 	const auto& Own = Class->GetOwnProperties();
 	ASSERT_EQ(Own.size(), std::size(PropertyCases));

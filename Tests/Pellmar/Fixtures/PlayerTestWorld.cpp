@@ -2,15 +2,19 @@
 
 #include "PlayerTestListener.h"
 #include "PlayerTestTarget.h"
+#include "PooledMemberProbe.h"
+#include "SpawnerProbe.h"
 
 #include "Animation/AnimMontage.h"
 #include "Audio/AudioDevice.h"
 #include "Components/SkeletalMeshComponent.h"
+#include "Components/StaticMeshComponent.h"
 #include "Components/InputComponent.h"
 #include "EnhancedInputComponent.h"
 #include "EnhancedInputSubsystems.h"
 #include "Engine/GameInstance.h"
 #include "Engine/LocalPlayer.h"
+#include "Engine/StaticMesh.h"
 #include "Engine/World.h"
 #include "Framework/CustomPlayerController_InGame.h"
 #include "Gameplay/GameManager.h"
@@ -40,6 +44,10 @@ FPlayerTestWorld::FPlayerTestWorld(const std::function<void(APlayers&)>& SetUpCo
 
 	Manager = World->SpawnActor<AGameManager>();
 	Bridge = World->SpawnActor<AMoveBridge>();
+	// The level instance names the bridge; the manager finds the spawner when the run starts.
+	Spawner = World->SpawnActor<ASpawnerProbe>();
+	Spawner->MoveBridgeRef = Bridge;
+	Manager->SpawnerEnemyRef = Spawner;
 	// Placed off the origin, as a level may place it: play begins on the middle lane all the same.
 	const FTransform PlayerStart(FVector(250.0, -40.0, 30.0));
 	Player = World->SpawnActor<APlayers>(APlayers::StaticClass(), &PlayerStart);
@@ -176,12 +184,33 @@ int32 FPlayerTestWorld::SoundIndexForDraw(int32 Draw, int32 Count)
 	return std::min(static_cast<int32>(Scaled), Count - 1);
 }
 
-APlayerTestTarget* FPlayerTestWorld::SpawnTarget(EMaskType Colour, double Across, double Ahead) const
+FTransform FPlayerTestWorld::InFrontOfPlayer(double Across, double Ahead) const
 {
 	const FVector PlayerLocation = Player->GetActorLocation();
-	const FTransform Transform(FVector(PlayerLocation.X + Across, PlayerLocation.Y - Ahead, PlayerLocation.Z));
+	return FTransform(FVector(PlayerLocation.X + Across, PlayerLocation.Y - Ahead, PlayerLocation.Z));
+}
+
+APlayerTestTarget* FPlayerTestWorld::SpawnTarget(EMaskType Colour, double Across, double Ahead) const
+{
+	const FTransform Transform = InFrontOfPlayer(Across, Ahead);
 	APlayerTestTarget* Target = World->SpawnActor<APlayerTestTarget>(APlayerTestTarget::StaticClass(), &Transform);
 	Target->EnemyType = Colour;
 	Target->SharedLog = &Listener->Log;
 	return Target;
+}
+
+APooledMemberProbe* FPlayerTestWorld::SpawnMember(EEnemyType Kind, EMaskType Colour, double Across, double Ahead) const
+{
+	const FTransform Transform = InFrontOfPlayer(Across, Ahead);
+	APooledMemberProbe* Member = World->SpawnActorDeferred<APooledMemberProbe>(APooledMemberProbe::StaticClass(), Transform);
+	Member->EnemyType = Colour;
+	Member->EnemyTypeAction = Kind;
+	Member->GameManagerRef = Manager;
+	Member->DistanceMove = FVector(0.0, 100.0, 0.0);
+	UStaticMesh* Body = NewObject<UStaticMesh>(World);
+	Body->BoxExtent = FVector(40.0, 20.0, 80.0);
+	Member->StaticMeshComponent->SetStaticMesh(Body);
+	Member->FinishSpawning(Transform);
+	Member->bIsReallySpawn = true;
+	return Member;
 }

@@ -10,7 +10,9 @@ class ACustomPlayerController_InGame;
 class AGameManager;
 class AMoveBridge;
 class APlayerTestTarget;
+class APooledMemberProbe;
 class APlayers;
+class ASpawnerProbe;
 class FAudioDevice;
 class UAnimMontage;
 class UEnhancedInputLocalPlayerSubsystem;
@@ -20,9 +22,9 @@ class UPlayerTestListener;
 class USoundBase;
 class UWorld;
 
-// A playing world laid out as the in-game level: a game manager, a bridge and the player pawn,
-// possessed by the in-game controller of a local player whose mapping context ties keys to the
-// pawn's move and mask actions. Key presses go through the whole input path.
+// A playing world laid out as the in-game level: a game manager, a spawner that names the level's
+// bridge, and the player pawn, possessed by the in-game controller of a local player whose mapping
+// context ties keys to the pawn's move and mask actions. Key presses go through the whole input path.
 class FPlayerTestWorld
 {
 public:
@@ -40,11 +42,12 @@ public:
 	APlayers& GetPlayer() const { return *Player; }
 	AGameManager& GetManager() const { return *Manager; }
 	AMoveBridge& GetBridge() const { return *Bridge; }
+	ASpawnerProbe& GetSpawner() const { return *Spawner; }
 	ACustomPlayerController_InGame& GetController() const { return *Controller; }
 	UPlayerTestListener& GetListener() const { return *Listener; }
 	FAudioDevice& GetAudioDevice() const;
 
-	// What the run's start does for the pawn: hands it the game manager.
+	// What the run's start does for the pawn: hands it the game manager, which knows the spawner.
 	void Wire() const;
 
 	// A press of a key that gives the action this two-axis value, within one frame; the key is
@@ -73,16 +76,22 @@ public:
 	// A target of the given colour in front of the pawn, standing Ahead units along -Y from it and
 	// Across units along X from the attack's line.
 	APlayerTestTarget* SpawnTarget(EMaskType Colour, double Across = 0.0, double Ahead = MidAttackAhead) const;
+	// A pooled member of the run, active, with a box that blocks the attack and the manager given on
+	// spawn, standing as SpawnTarget places its targets. It steps towards the player along +Y.
+	APooledMemberProbe* SpawnMember(EEnemyType Kind, EMaskType Colour, double Across = 0.0,
+		double Ahead = MidAttackAhead) const;
 	// How far in front of the pawn the middle of its attack lies.
 	static constexpr double MidAttackAhead = 91.25;
 
 private:
 	void Press(UInputAction* Action, double X, double Y) const;
+	FTransform InFrontOfPlayer(double Across, double Ahead) const;
 
 	UEnhancedInputLocalPlayerSubsystem* Input = nullptr;
 	UWorld* World = nullptr;
 	AGameManager* Manager = nullptr;
 	AMoveBridge* Bridge = nullptr;
+	ASpawnerProbe* Spawner = nullptr;
 	APlayers* Player = nullptr;
 	ACustomPlayerController_InGame* Controller = nullptr;
 	UPlayerTestListener* Listener = nullptr;
