@@ -4,6 +4,9 @@
 #include "Components/SceneComponent.h"
 #include "Engine/Engine.h"
 #include "Engine/World.h"
+#include "Gameplay/Players.h"
+#include "Gameplay/SpawnerEnemy.h"
+#include "Gameplay/WidgetInWorld.h"
 #include "Kismet/GameplayStatics.h"
 #include "MetasoundOutputSubsystem.h"
 
@@ -21,6 +24,8 @@ constexpr float ComboSoundVolume = 0.1f;
 constexpr float TransitionSoundVolume = 0.75f;
 constexpr float FirstComboMultiplicator = 1.25f;
 constexpr float PitchComboStep = 0.1f;
+constexpr float SurviveTimeRate = 1.0f;
+constexpr float EndFadeSeconds = 2.0f;
 
 // Points round half up; content may pass any points or multiplier, so the score saturates at the
 // limits of an int32 instead of overflowing, and a product that is not a number adds nothing.
@@ -56,6 +61,13 @@ AGameManager::~AGameManager() = default;
 void AGameManager::BeginPlay()
 {
 	Super::BeginPlay();
+	// The level's own actors replace whatever references were typed into this instance.
+	SpawnerEnemyRef = Cast<ASpawnerEnemy>(UGameplayStatics::GetActorOfClass(this, ASpawnerEnemy::StaticClass()));
+	PlayerOneRef = Cast<APlayers>(UGameplayStatics::GetActorOfClass(this, APlayers::StaticClass()));
+	WidgetInWorldRef = Cast<AWidgetInWorld>(UGameplayStatics::GetActorOfClass(this, AWidgetInWorld::StaticClass()));
+	MoveBridgeRef = Cast<AMoveBridge>(UGameplayStatics::GetActorOfClass(this, AMoveBridge::StaticClass()));
+	OnMetaSoundOutputChanged.BindUObject(this, &AGameManager::OnAudioValueChanged);
+	TryStartGame();
 }
 
 void AGameManager::StartPlaySound(USoundBase* SoundToPlay)
@@ -198,10 +210,44 @@ void AGameManager::TimeGame()
 
 void AGameManager::TryStartGame()
 {
+	// Nothing is wired unless the whole run is there: a missing piece leaves the level waiting.
+	if (!SpawnerEnemyRef || !PlayerOneRef || !WidgetInWorldRef || !MusicBase || !AudioComponent || !MoveBridgeRef)
+	{
+		return;
+	}
+	PlayerOneRef->BingDynamicGameManager(this);
+
+	SpawnerEnemyRef->SetGameManagerRef(this);
+	SpawnerEnemyRef->CustomBeginPlay();
+
+	WidgetInWorldRef->GameManagerRef = this;
+	WidgetInWorldRef->CustomBeginPlay();
+
+	MoveBridgeRef->OnBiomeChange.AddDynamic(this, &AGameManager::OnBiomeChange);
+
+	ActorTimerManagerAccessor().SetTimer(TimeGameTimerHandle, this, &AGameManager::TimeGame, SurviveTimeRate, true, -1.0f);
+
+	StartPlaySound(MusicBase);
 }
 
 void AGameManager::TryEndGame()
 {
+	if (AudioComponent && AudioComponent->IsPlaying())
+	{
+		AudioComponent->FadeOut(EndFadeSeconds, 0.0f, EAudioFaderCurve::Linear);
+	}
+	if (PlayerOneRef)
+	{
+		PlayerOneRef->bIsAlive = false;
+	}
+	FTimerManager& Timers = ActorTimerManagerAccessor();
+	if (Timers.FindTimerByHandle(TimeGameTimerHandle))
+	{
+		Timers.ClearTimerByHandle(TimeGameTimerHandle);
+	}
+	TimeGameTimerHandle.Invalidate();
+	// The beat, the bridge, the spawner and the members go on: what follows the end is content's.
+	OnEndGame.BroadcastDynamicMulticast();
 }
 
 void AGameManager::BroadcastHeartBeat()

@@ -3,6 +3,7 @@
 #include "Components/SceneComponent.h"
 #include "Components/TextRenderComponent.h"
 #include "Gameplay/GameManager.h"
+#include "Gameplay/Players.h"
 #include "PaperSprite.h"
 #include "PaperSpriteComponent.h"
 
@@ -102,6 +103,11 @@ void AWidgetInWorld::CustomBeginPlay()
 	GameManagerRef->OnScoreChanged.AddDynamic(this, &AWidgetInWorld::TickScore);
 	GameManagerRef->OnMultiplicatorChanged.AddDynamic(this, &AWidgetInWorld::TickMultiplicator);
 	GameManagerRef->OnSurviveTimeChanged.AddDynamic(this, &AWidgetInWorld::TickTime);
+	// A manager without a player leaves the hearts as they are.
+	if (PlayerOneRef)
+	{
+		PlayerOneRef->OnLiveChange.AddDynamic(this, &AWidgetInWorld::TickLives);
+	}
 }
 
 void AWidgetInWorld::TickLives(int32 NewLives)
