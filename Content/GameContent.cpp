@@ -12,12 +12,14 @@ bool MountGameContent(FString& OutError)
 	MakeInputAssets(Content);
 	MakeBridgeMeshes(Content);
 	MakeDisplayAssets(Content);
+	MakePlayerAssets(Content);
 	MakePooledAssets(Content);
 	MakeFrameworkClasses(Content);
 	MakeGameManagerClass(Content);
 	MakeBridgeClasses(Content);
 	MakeDisplayClass(Content);
 	MakeCameraClass(Content);
+	MakePlayerClass(Content);
 	MakePooledClasses(Content);
 	MakeSpawnerClass(Content);
 	MakeMainMenuMap(Content);

@@ -27,6 +27,24 @@ namespace GamePaths
 	inline constexpr const TCHAR* HeartSprite = "/Game/UI/Heart";
 	inline constexpr const TCHAR* LostHeartSprite = "/Game/UI/HeartLost";
 
+	// The player: its body, a mask per colour (Red, Yellow, Pink), its montages and sounds, the
+	// overlay that shows it cannot be hurt.
+	inline constexpr const TCHAR* PlayerMesh = "/Game/Characters/Player/SK_Player";
+	inline constexpr const TCHAR* MaskMeshes[] = {"/Game/Characters/Player/SK_Mask_Red", "/Game/Characters/Player/SK_Mask_Yellow",
+		"/Game/Characters/Player/SK_Mask_Pink"};
+	inline constexpr const TCHAR* AttackMontages[] = {"/Game/Characters/Player/AM_Player_Attack_01",
+		"/Game/Characters/Player/AM_Player_Attack_02", "/Game/Characters/Player/AM_Player_Attack_03"};
+	// Entry 0 for a move to the lower lane index (the player's right), entry 1 for the higher.
+	inline constexpr const TCHAR* DodgeMontages[] = {"/Game/Characters/Player/AM_Player_DodgeRight",
+		"/Game/Characters/Player/AM_Player_DodgeLeft"};
+	inline constexpr const TCHAR* MaskChangeSounds[] = {"/Game/Audio/Player/SFX_MaskChange_01", "/Game/Audio/Player/SFX_MaskChange_02"};
+	inline constexpr const TCHAR* MoveSounds[] = {"/Game/Audio/Player/SFX_Move_01", "/Game/Audio/Player/SFX_Move_02"};
+	inline constexpr const TCHAR* HitSounds[] = {"/Game/Audio/Player/SFX_PlayerHit"};
+	inline constexpr const TCHAR* DeathSounds[] = {"/Game/Audio/Player/SFX_PlayerDeath"};
+	inline constexpr const TCHAR* HealSounds[] = {"/Game/Audio/Player/SFX_Heal"};
+	inline constexpr const TCHAR* OverlayMaterial = "/Game/Materials/M_Overlay";
+	inline constexpr const TCHAR* InvincibleMaterial = "/Game/Materials/MI_Invincible";
+
 	// The pooled actors: an enemy per mask colour (Red, Yellow, Pink), the wall, the heart.
 	inline constexpr const TCHAR* EnemyMeshes[] = {"/Game/Characters/Enemy/SK_Enemy_Red", "/Game/Characters/Enemy/SK_Enemy_Yellow",
 		"/Game/Characters/Enemy/SK_Enemy_Pink"};
@@ -66,6 +84,7 @@ namespace GamePaths
 	inline constexpr const TCHAR* WidgetInWorld = "/Game/Blueprints/BP_WidgetInWorld";
 	inline constexpr const TCHAR* GameplayCamera = "/Game/Blueprints/BP_DynamicGameplayCamera";
 	inline constexpr const TCHAR* Spawner = "/Game/Blueprints/BP_SpawnerEnemy";
+	inline constexpr const TCHAR* Player = "/Game/Blueprints/BP_Players";
 	// The pooled actors' common base, and one class per kind.
 	inline constexpr const TCHAR* PooledBase = "/Game/Blueprints/Pooled/BP_AIBase";
 	inline constexpr const TCHAR* Enemy = "/Game/Blueprints/Pooled/BP_Enemy";

@@ -3,10 +3,12 @@
 #include "GameContent.h"
 #include "GameContentPaths.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/AutoPossessSubsystem.h"
 #include "Gameplay/DynamicGameplayCamera.h"
 #include "Gameplay/GameManager.h"
 #include "Components/ArrowComponent.h"
 #include "Gameplay/MoveBridge.h"
+#include "Gameplay/Players.h"
 #include "Gameplay/SpawnerEnemy.h"
 #include "Gameplay/WidgetInWorld.h"
 
@@ -45,6 +47,7 @@ struct FInGameLevel
 	UClass* MoveBridgeClass = nullptr;
 	UClass* SegmentClass = nullptr;
 	UClass* DecorClass = nullptr;
+	UClass* PlayerClass = nullptr;
 	UClass* SpawnerClass = nullptr;
 	UClass* DisplayClass = nullptr;
 	UClass* CameraClass = nullptr;
@@ -89,6 +92,12 @@ AMoveBridge* PlaceBridge(UWorld& World, const FInGameLevel& Level)
 	return Bridge;
 }
 
+// The player's pawn takes its place at the middle lane as play begins; the first player controls it.
+void PlacePlayer(UWorld& World, const FInGameLevel& Level)
+{
+	MarkPawnForPlayer(Cast<APawn>(Place(World, Level.PlayerClass)), 0);
+}
+
 // The spawner reaches the bridge through its own reference, which must name the level's one bridge.
 void PlaceSpawner(UWorld& World, const FInGameLevel& Level, AMoveBridge* Bridge)
 {
@@ -122,6 +131,7 @@ void MakeInGameMap(FContentBuilder& Content)
 	Level.MoveBridgeClass = Content.FindClass(GamePaths::MoveBridge, AMoveBridge::StaticClass());
 	Level.SegmentClass = Content.FindClass(GamePaths::BridgeSegment, AActor::StaticClass());
 	Level.DecorClass = Content.FindClass(GamePaths::BridgeDecor, AActor::StaticClass());
+	Level.PlayerClass = Content.FindClass(GamePaths::Player, APlayers::StaticClass());
 	Level.SpawnerClass = Content.FindClass(GamePaths::Spawner, ASpawnerEnemy::StaticClass());
 	Level.DisplayClass = Content.FindClass(GamePaths::WidgetInWorld, AWidgetInWorld::StaticClass());
 	Level.CameraClass = Content.FindClass(GamePaths::GameplayCamera, ADynamicGameplayCamera::StaticClass());
@@ -133,6 +143,7 @@ void MakeInGameMap(FContentBuilder& Content)
 		{
 			PlaceGameManager(*World, Level);
 			AMoveBridge* Bridge = PlaceBridge(*World, Level);
+			PlacePlayer(*World, Level);
 			PlaceSpawner(*World, Level, Bridge);
 			PlaceDisplay(*World, Level);
 			PlaceCamera(*World, Level);

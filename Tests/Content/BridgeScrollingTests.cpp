@@ -3,7 +3,6 @@
 #include "EngineTestHelpers.h"
 #include "Engine/StaticMesh.h"
 #include "GameContentPaths.h"
-#include "Gameplay/GameManager.h"
 #include "Gameplay/MoveBridge.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@ namespace
 {
 using FActorList = TArray<TObjectPtr<AActor>>;
 
-// The in-game level with its bridge started, as the spawner starts it when a run begins.
+// The in-game level's bridge, which the run starts with the level.
 class BridgeScrollingTest : public InGameContentTest
 {
 protected:
@@ -28,8 +27,7 @@ protected:
 			return;
 		}
 		Bridge = static_cast<AMoveBridge*>(Game.ActorsOf(AMoveBridge::StaticClass())[0]);
-		Bridge->SetGameManager(static_cast<AGameManager*>(Game.ActorsOf(AGameManager::StaticClass())[0]));
-		Bridge->CustomBeginPlay();
+		KeepPlayerAlive();
 	}
 
 	FActorList Segments() const { return PropertyValue<FActorList>(Bridge, "StaticMeshes"); }

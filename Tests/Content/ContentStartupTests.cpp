@@ -69,14 +69,17 @@ TEST(ContentStartupTest, EachLevelStartsWithTheContentClassesTheSettingsName)
 	{
 		SCOPED_TRACE("main menu");
 		ExpectLevelClasses(Game, MainMenu);
+		// The menu has no avatar.
+		EXPECT_EQ(Game.GetController()->GetPawn(), nullptr);
 	}
 	ASSERT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
 	{
 		SCOPED_TRACE("in game");
 		ExpectLevelClasses(Game, InGame);
 	}
-	// Neither level gives the player a pawn of its own: the in-game level places it.
-	EXPECT_EQ(Game.GetController()->GetPawn(), nullptr);
+	// The in-game level places the player's pawn and has the player control it.
+	ASSERT_NE(Game.GetController()->GetPawn(), nullptr);
+	EXPECT_EQ(Game.GetController()->GetPawn()->GetClass(), ContentClassAt(GamePaths::Player));
 }
 
 TEST(ContentStartupTest, SettingsThatNameMissingContentStopStartUp)

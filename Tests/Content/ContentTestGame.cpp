@@ -6,6 +6,7 @@
 #include "Engine/World.h"
 #include "GameFramework/Actor.h"
 #include "GameFramework/PlayerController.h"
+#include "Gameplay/Players.h"
 #include "UObject/Class.h"
 
 #include <string>
@@ -85,4 +86,18 @@ TArray<AActor*> FContentTestGame::ActorsOf(const UClass* Class) const
 		}
 	}
 	return Found;
+}
+
+void InGameContentTest::SetUp()
+{
+	ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
+	ASSERT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
+	const TArray<AActor*> Players = Game.ActorsOf(APlayers::StaticClass());
+	ASSERT_EQ(Players.Num(), 1);
+	Player = static_cast<APlayers*>(Players[0]);
+}
+
+void InGameContentTest::KeepPlayerAlive() const
+{
+	Player->bIsInvincible = true;
 }

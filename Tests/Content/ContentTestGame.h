@@ -11,6 +11,7 @@
 
 class AActor;
 class APlayerController;
+class APlayers;
 class UClass;
 class UEnhancedInputLocalPlayerSubsystem;
 class UWorld;
@@ -56,17 +57,19 @@ private:
 	FString Error;
 };
 
-// Tests of the in-game level, loaded from the project's settings as a run loads it.
+// Tests of the in-game level, loaded from the project's settings as a run loads it: the run starts
+// with the level.
 class InGameContentTest : public testing::Test
 {
 protected:
-	void SetUp() override
-	{
-		ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
-		ASSERT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
-	}
+	void SetUp() override;
+
+	// Whatever reaches the player costs nothing from now on, so the run goes on as long as a test
+	// needs it to.
+	void KeepPlayerAlive() const;
 
 	FContentTestGame Game;
+	APlayers* Player = nullptr;
 };
 
 // The class of a content package.

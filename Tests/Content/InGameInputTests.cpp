@@ -1,55 +1,23 @@
+#include "Animation/AnimInstance.h"
+#include "Animation/AnimMontage.h"
+#include "Audio/AudioDevice.h"
+#include "Components/SkeletalMeshComponent.h"
 #include "ContentTestGame.h"
 #include "EngineTestHelpers.h"
+#include "Engine/SkeletalMesh.h"
 #include "Engine/World.h"
-#include "Fixtures/ContentInputRecorder.h"
 #include "GameContentPaths.h"
 #include "GameFramework/PlayerController.h"
-#include "Gameplay/ObjectType.h"
-#include "InputAction.h"
+#include "Gameplay/Players.h"
+#include "Sound/SoundBase.h"
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace
 {
-// The lane a move value leads to from the middle lane, by the pawn's rule: a positive X steps to
-// the lower lane index, a negative X to the higher, and a Y of exactly ±1 goes to the middle.
-int32 LaneFromMiddle(const FVector2D& Value)
-{
-	int32 Lane = 1;
-	if (Value.X > 0.0)
-	{
-		Lane = 0;
-	}
-	else if (Value.X < 0.0)
-	{
-		Lane = 2;
-	}
-	if (Value.Y == 1.0 || Value.Y == -1.0)
-	{
-		Lane = 1;
-	}
-	return Lane;
-}
-
-// The colour a mask value chooses, by the pawn's rule of exact values.
-EMaskType ColourOf(const FVector2D& Value)
-{
-	if (Value.X == 1.0)
-	{
-		return EMaskType::Red;
-	}
-	if (Value.Y == 1.0 || Value.Y == -1.0)
-	{
-		return EMaskType::Yellow;
-	}
-	return Value.X == -1.0 ? EMaskType::Pink : EMaskType::Red;
-}
-
-// The lanes lie along X: lane 0 at +100, lane 2 at -100.
-constexpr double LaneX[] = {100.0, 0.0, -100.0};
-
-// The in-game level with a pawn that binds the content's move and mask actions, possessed by the
-// level's controller, so key presses take the whole input path.
+// The in-game level's player, controlled through the platform's keys as the program passes them on.
 class InGameInputTest : public InGameContentTest
 {
 protected:
@@ -60,68 +28,96 @@ protected:
 		{
 			return;
 		}
-		Recorder = Game.GetWorld()->SpawnActor<AContentInputRecorder>();
-		Recorder->MoveAction = ContentAssetAt<UInputAction>(GamePaths::MoveAction);
-		Recorder->MaskAction = ContentAssetAt<UInputAction>(GamePaths::MaskAction);
-		ASSERT_NE(Recorder->MoveAction, nullptr);
-		ASSERT_NE(Recorder->MaskAction, nullptr);
-		Game.GetController()->Possess(Recorder);
+		KeepPlayerAlive();
+		ASSERT_EQ(Game.GetController()->GetPawn(), Player);
+		AudioDeviceOf(Game.GetWorld())->ClearPlayedSounds();
 	}
 
-	AContentInputRecorder* Recorder = nullptr;
+	const UAnimMontage* LastBodyMontage() const
+	{
+		const TArray<FAnimMontageCall>& Calls = Player->SkeletalMeshComponent->GetAnimInstance()->GetMontageCalls();
+		return Calls.IsEmpty() ? nullptr : Calls.Last().Montage;
+	}
+
+	bool HeardOneOf(std::span<const TCHAR* const> Paths) const
+	{
+		for (const FPlayedSound& Played : AudioDeviceOf(Game.GetWorld())->GetPlayedSounds())
+		{
+			for (const TCHAR* Path : Paths)
+			{
+				if (Played.Sound.Get() == ContentAssetAt<USoundBase>(Path))
+				{
+					return true;
+				}
+			}
+		}
+		return false;
+	}
 };
 
-TEST_F(InGameInputTest, LaneKeysReachTheMoveActionAndLeadToTheirLanes)
+TEST_F(InGameInputTest, LaneKeysTakeThePlayerToTheirLanes)
 {
 	struct FCase
 	{
 		const TCHAR* Key;
 		int32 Lane;
 		double X;
+		// The lane change's montage: towards a lower lane index is the player's right.
+		const TCHAR* Montage;
 	};
-	// A and D under the left hand move left and right as the pawn faces -Y; S returns to the middle.
+	// A and D under the left hand move left and right as the player faces the oncoming traffic
+	// (-Y); S brings it back to the middle. The run starts on the middle lane.
 	const FCase Cases[] = {
-		{"A", 2, -100.0},
-		{"S", 1, 0.0},
-		{"D", 0, 100.0},
+		{"A", 2, -100.0, GamePaths::DodgeMontages[1]},
+		{"S", 1, 0.0, GamePaths::DodgeMontages[0]},
+		{"D", 0, 100.0, GamePaths::DodgeMontages[0]},
+		{"S", 1, 0.0, GamePaths::DodgeMontages[1]},
 	};
+	ASSERT_EQ(Player->GetIndexPosition(), 1);
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Key);
-		Recorder->Moves.Empty();
+		AudioDeviceOf(Game.GetWorld())->ClearPlayedSounds();
 		Game.PressKey(Case.Key);
-		ASSERT_EQ(Recorder->Moves.Num(), 1);
-		EXPECT_EQ(LaneFromMiddle(Recorder->Moves[0]), Case.Lane);
-		EXPECT_EQ(LaneX[LaneFromMiddle(Recorder->Moves[0])], Case.X);
-		// The middle-lane key gives exactly ±1, which is all the pawn accepts for it.
-		EXPECT_TRUE(Recorder->Moves[0].X == 0.0 ? std::abs(Recorder->Moves[0].Y) == 1.0 : Recorder->Moves[0].Y == 0.0);
+		EXPECT_EQ(Player->GetIndexPosition(), Case.Lane);
+		EXPECT_EQ(LastBodyMontage(), ContentAssetAt<UAnimMontage>(Case.Montage));
+		EXPECT_TRUE(HeardOneOf(GamePaths::MoveSounds));
+		// The slide brings the player onto the lane.
+		Game.StepFrames(30);
+		EXPECT_NEAR(Player->GetActorLocation().X, Case.X, 0.01);
 	}
-	EXPECT_TRUE(Recorder->Masks.IsEmpty());
 }
 
-TEST_F(InGameInputTest, MaskKeysReachTheMaskActionAndChooseEachColour)
+TEST_F(InGameInputTest, MaskKeysPutOnEachColour)
 {
 	struct FCase
 	{
 		const TCHAR* Key;
 		EMaskType Colour;
 	};
-	// J, K and L under the right hand, in colour order.
+	// J, K and L under the right hand, in colour order; the run starts in Red.
 	const FCase Cases[] = {
-		{"J", EMaskType::Red},
 		{"K", EMaskType::Yellow},
 		{"L", EMaskType::Pink},
+		{"J", EMaskType::Red},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Key);
-		Recorder->Masks.Empty();
+		AudioDeviceOf(Game.GetWorld())->ClearPlayedSounds();
 		Game.PressKey(Case.Key);
-		ASSERT_EQ(Recorder->Masks.Num(), 1);
-		EXPECT_EQ(ColourOf(Recorder->Masks[0]), Case.Colour);
-		// Each colour comes from an exact ±1 on one axis, not from the fallback of any other value.
-		EXPECT_EQ(std::abs(Recorder->Masks[0].X) + std::abs(Recorder->Masks[0].Y), 1.0);
+		EXPECT_EQ(Player->GetCurrentMask(), Case.Colour);
+		EXPECT_EQ(Player->MaskHeadMeshComponent->GetSkeletalMeshAsset(),
+			ContentAssetAt<USkeletalMesh>(GamePaths::MaskMeshes[static_cast<int32>(Case.Colour)]));
+		EXPECT_TRUE(HeardOneOf(GamePaths::MaskChangeSounds));
+		// The same key attacks, with one of the attack montages.
+		bool bAttackMontage = false;
+		for (const TCHAR* Path : GamePaths::AttackMontages)
+		{
+			bAttackMontage = bAttackMontage || LastBodyMontage() == ContentAssetAt<UAnimMontage>(Path);
+		}
+		EXPECT_TRUE(bAttackMontage);
 	}
-	EXPECT_TRUE(Recorder->Moves.IsEmpty());
+	EXPECT_EQ(Player->GetIndexPosition(), 1);
 }
 }

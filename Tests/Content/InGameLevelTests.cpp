@@ -14,6 +14,13 @@
 #include "Gameplay/MoveBridge.h"
 #include "Gameplay/WidgetInWorld.h"
 #include "MetasoundSource.h"
+#include "Animation/AnimMontage.h"
+#include "Components/SkeletalMeshComponent.h"
+#include "Engine/SkeletalMesh.h"
+#include "Gameplay/Players.h"
+#include "InputAction.h"
+#include "Materials/MaterialInstanceConstant.h"
+#include "Materials/MaterialInstanceDynamic.h"
 #include "PaperSprite.h"
 #include "PaperSpriteComponent.h"
 #include "Sound/SoundBase.h"
@@ -206,13 +213,69 @@ TEST_F(InGameLevelTest, TheDisplayShowsTheStartOfARunAndTheContentsHearts)
 	EXPECT_LT(FVector::DotProduct(Display->GetActorRotation().Vector(), Camera->TargetCameraRotation.Vector()), 0.0);
 }
 
-TEST_F(InGameLevelTest, TheCameraIsThePlayersView)
+TEST_F(InGameLevelTest, TheCameraIsThePlayersViewAndFramesThePlayer)
 {
 	const TArray<AActor*> Cameras = Game.ActorsOf(ADynamicGameplayCamera::StaticClass());
 	ASSERT_EQ(Cameras.Num(), 1);
 	const auto* Camera = static_cast<const ADynamicGameplayCamera*>(Cameras[0]);
 	EXPECT_EQ(Camera->GetClass(), ContentClassAt(GamePaths::GameplayCamera));
-	EXPECT_TRUE(Camera->bStartFocusOnFirstPlayer);
 	EXPECT_EQ(Game.GetController()->GetViewTarget(), Camera);
+	EXPECT_TRUE(Camera->TargetActor.IsEmpty());
+	Game.StepFrames(7);
+	EXPECT_EQ(Camera->TargetActor, TArray<TObjectPtr<AActor>>({Player}));
+}
+
+template <class T>
+TArray<T*> AssetsAt(std::span<const TCHAR* const> Paths)
+{
+	TArray<T*> Assets;
+	for (const TCHAR* Path : Paths)
+	{
+		Assets.Add(ContentAssetAt<T>(Path));
+	}
+	return Assets;
+}
+
+TEST_F(InGameLevelTest, ThePlayerHasItsActionsMasksMontagesSoundsAndOverlay)
+{
+	EXPECT_EQ(Player->GetClass(), ContentClassAt(GamePaths::Player));
+	EXPECT_EQ(Player->MoveAction, ContentAssetAt<UInputAction>(GamePaths::MoveAction));
+	EXPECT_EQ(Player->MaskAction, ContentAssetAt<UInputAction>(GamePaths::MaskAction));
+	// One mask per colour, indexed by it; both mask components start in the run's first colour.
+	EXPECT_EQ(Player->MaskMeshes, AssetsAt<USkeletalMesh>(GamePaths::MaskMeshes));
+	EXPECT_EQ(Player->MaskHeadMeshComponent->GetSkeletalMeshAsset(), Player->MaskMeshes[static_cast<int32>(Player->CurrentMask)]);
+	EXPECT_EQ(Player->MaskBodyMeshComponent->GetSkeletalMeshAsset(), Player->MaskMeshes[static_cast<int32>(Player->LastMask)]);
+	EXPECT_EQ(Player->SkeletalMeshComponent->GetSkeletalMeshAsset(), ContentAssetAt<USkeletalMesh>(GamePaths::PlayerMesh));
+	EXPECT_EQ(Player->AnimAttackMontages, AssetsAt<UAnimMontage>(GamePaths::AttackMontages));
+	EXPECT_EQ(Player->AnimMoveMontages, AssetsAt<UAnimMontage>(GamePaths::DodgeMontages));
+	for (const TArray<UAnimMontage*>* Montages : {&Player->AnimAttackMontages, &Player->AnimMoveMontages})
+	{
+		for (const UAnimMontage* Montage : *Montages)
+		{
+			ASSERT_NE(Montage, nullptr);
+			// Within the on-beat window.
+			EXPECT_GT(Montage->GetPlayLength(), 0.f);
+			EXPECT_LE(Montage->GetPlayLength(), Player->TimeMoveThreshold);
+		}
+	}
+
+	// Every random pick of the player's sounds finds one.
+	for (const TArray<USoundBase*>* Sounds : {&Player->SoundMaskChange, &Player->SoundMove, &Player->SoundHit, &Player->SoundDeath,
+			 &Player->SoundHeal})
+	{
+		ASSERT_FALSE(Sounds->IsEmpty());
+		for (const USoundBase* Sound : *Sounds)
+		{
+			EXPECT_NE(Sound, nullptr);
+		}
+	}
+
+	// The overlay shown while it cannot be hurt is made from the content's material at the start.
+	const auto* Invincible = ContentAssetAt<UMaterialInstanceConstant>(GamePaths::InvincibleMaterial);
+	ASSERT_NE(Invincible, nullptr);
+	EXPECT_EQ(Player->InvincibleMaterial.Get(), Invincible);
+	ASSERT_NE(Player->MaterialInstanceDynamic.Get(), nullptr);
+	EXPECT_EQ(Player->MaterialInstanceDynamic->Parent.Get(), Invincible);
+	EXPECT_GT(Player->InvincibilityDuration, 0.f);
 }
 }

@@ -2,7 +2,9 @@
 #include "EngineTestHelpers.h"
 #include "GameContentPaths.h"
 #include "GameFramework/PlayerController.h"
+#include "DisplayReport.h"
 #include "Gameplay/GameManager.h"
+#include "Gameplay/Players.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +38,8 @@ TEST(LevelFlowTest, TheEndOfARunReturnsToTheMainMenuOnceTheMusicHasFaded)
 	AGameManager* Manager = static_cast<AGameManager*>(Game.ActorsOf(AGameManager::StaticClass())[0]);
 	Game.StepFrames(30);
 
-	// What the end of a run tells content; the music's fade takes 2 s.
-	Manager->OnEndGame.BroadcastDynamicMulticast();
+	// The end of the run, as the last life lost ends it; the music's fade takes 2 s.
+	Manager->TryEndGame();
 	Game.StepFrames(114);
 	EXPECT_EQ(Game.GetLoop().GetCurrentMap(), FName(GamePaths::InGameMap));
 	Game.StepFrames(12);
@@ -48,5 +50,38 @@ TEST(LevelFlowTest, TheEndOfARunReturnsToTheMainMenuOnceTheMusicHasFaded)
 	// And from the menu, the next run.
 	Game.PressKey("Enter");
 	EXPECT_EQ(Game.GetLoop().GetCurrentMap(), FName(GamePaths::InGameMap));
+}
+
+// With no input the player loses every life to what reaches it, the run ends by itself, the display
+// keeps its last texts through the fade, and the menu follows.
+TEST(LevelFlowTest, ARunWithoutInputEndsByItselfAndTheMenuFollows)
+{
+	FContentTestGame Game;
+	ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
+	Game.PressKey("Enter");
+	ASSERT_EQ(Game.GetLoop().GetCurrentMap(), FName(GamePaths::InGameMap));
+	const APlayers* Player = static_cast<APlayers*>(Game.ActorsOf(APlayers::StaticClass())[0]);
+	ASSERT_TRUE(Player->bIsAlive);
+
+	TArray<FString> AtTheEnd;
+	TArray<FString> LastShown;
+	constexpr int32 MaxFrames = 120 * 60;
+	int32 Frame = 0;
+	for (; Frame < MaxFrames && Game.GetLoop().GetCurrentMap() == FName(GamePaths::InGameMap); ++Frame)
+	{
+		ASSERT_TRUE(ReadShownValues(Game.GetWorld(), GameDisplayLayout(), LastShown));
+		if (AtTheEnd.IsEmpty() && !Player->bIsAlive)
+		{
+			AtTheEnd = LastShown;
+		}
+		Game.StepFrames(1);
+	}
+	ASSERT_LT(Frame, MaxFrames);
+	EXPECT_EQ(Game.GetLoop().GetCurrentMap(), FName(GamePaths::MainMenuMap));
+	ASSERT_FALSE(AtTheEnd.IsEmpty());
+	EXPECT_EQ(AtTheEnd.Last(), FString("hearts=HeartLost,HeartLost,HeartLost"));
+	// The survive time stood still from the end on; nothing else changed either without input.
+	EXPECT_EQ(LastShown, AtTheEnd);
+	EXPECT_NE(AtTheEnd[0], FString("time=\"00:00\""));
 }
 }

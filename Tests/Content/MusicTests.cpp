@@ -13,26 +13,36 @@
 
 namespace
 {
-// The in-game level's game manager playing its music, as the run's start plays it, with a listener
-// on the beat.
+// The content's game manager alone in a world, playing its music as the run's start plays it, with
+// a listener on the beat: nothing else of a run changes its track.
 struct FPlayingMusic
 {
 	FPlayingMusic()
 	{
-		EXPECT_TRUE(Game.IsStarted()) << *Game.GetError();
-		EXPECT_TRUE(Game.LoadMap(GamePaths::InGameMap)) << *Game.GetError();
-		Manager = static_cast<AGameManager*>(Game.ActorsOf(AGameManager::StaticClass())[0]);
-		Listener = NewObject<UContentBeatListener>(Game.GetWorld());
-		Listener->World = Game.GetWorld();
+		World = UWorld::CreateWorld("ContentMusicTest");
+		Manager = World->SpawnActor<AGameManager>(ContentClassAt(GamePaths::GameManager));
+		World->BeginPlay();
+		Listener = NewObject<UContentBeatListener>(World);
+		Listener->World = World;
 		Manager->OnHeartBeat.AddDynamic(Listener, &UContentBeatListener::OnHeartBeat);
 		Manager->StartPlaySound(Manager->MusicBase);
 	}
+	~FPlayingMusic() { World->DestroyWorld(); }
+	FPlayingMusic(const FPlayingMusic&) = delete;
+	FPlayingMusic& operator=(const FPlayingMusic&) = delete;
 
-	void StepSeconds(double Seconds) { Game.StepFrames(static_cast<int32>(Seconds / FContentTestGame::FrameSeconds + 0.5)); }
+	void StepFrames(int32 Count) const
+	{
+		for (int32 Frame = 0; Frame < Count; ++Frame)
+		{
+			World->StepFrame(FContentTestGame::FrameSeconds);
+		}
+	}
+	void StepSeconds(double Seconds) const { StepFrames(static_cast<int32>(Seconds / FContentTestGame::FrameSeconds + 0.5)); }
 
 	bool TransitionPlayed() const
 	{
-		for (const FPlayedSound& Played : AudioDeviceOf(Game.GetWorld())->GetPlayedSounds())
+		for (const FPlayedSound& Played : AudioDeviceOf(World)->GetPlayedSounds())
 		{
 			if (Played.Sound.Get() == Manager->TransitionSoundBase && Played.Volume == 0.75f)
 			{
@@ -42,7 +52,7 @@ struct FPlayingMusic
 		return false;
 	}
 
-	FContentTestGame Game;
+	UWorld* World = nullptr;
 	AGameManager* Manager = nullptr;
 	UContentBeatListener* Listener = nullptr;
 };
@@ -51,7 +61,7 @@ TEST(MusicTest, TheNormalTrackBeatsAtTheManagersIntervalFromTheFirstFrame)
 {
 	FPlayingMusic Music;
 	constexpr int32 Frames = 60 * 60;
-	Music.Game.StepFrames(Frames);
+	Music.StepFrames(Frames);
 
 	// Beat k of the track falls at k intervals of playback; each comes in the frame that reaches it.
 	const double Interval = Music.Manager->InitialHeartBeatInterval;

@@ -14,6 +14,7 @@
 #include "Gameplay/AIBase.h"
 #include "Gameplay/GameManager.h"
 #include "Gameplay/MoveBridge.h"
+#include "Gameplay/Players.h"
 #include "Gameplay/SpawnerEnemy.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundBase.h"
@@ -172,7 +173,7 @@ TEST_F(PooledContentTest, AnEnemyStepsOneSegmentPerBeatInTheLookOfItsColour)
 	EXPECT_EQ(Animation->GetMontageCalls()[0].Montage, ContentAssetAt<UAnimMontage>(GamePaths::EnemyStepMontage));
 }
 
-TEST_F(PooledContentTest, EveryKindBlocksThePlayersAttackAndTheKillLine)
+TEST_F(PooledContentTest, EveryKindBlocksThePlayersAttackAndTheKillLineAndFindsThePlayer)
 {
 	const FVector Kill = ArrowLocation(TEXT("KillPoint"));
 	for (const EEnemyType Kind : {EEnemyType::Enemy, EEnemyType::Wall, EEnemyType::Heart})
@@ -186,6 +187,10 @@ TEST_F(PooledContentTest, EveryKindBlocksThePlayersAttackAndTheKillLine)
 		FHitResult Hit;
 		ASSERT_TRUE(WorldLineTraceByChannel(Game.GetWorld(), Hit, FVector(0.0, -36.5, 50.0), FVector(0.0, -146.0, 50.0), ECC_Pawn));
 		EXPECT_EQ(HitResultActor(Hit), Member);
+
+		// Half a step from the player in its lane, its probe finds the player.
+		Member->SetActorLocation(FVector(0.0, -60.0, 0.0));
+		EXPECT_EQ(Member->IsHitByPlayer(), Player);
 
 		// Come to rest on the kill line.
 		Member->SetActorLocation(FVector(0.0, Kill.Y, 0.0));
