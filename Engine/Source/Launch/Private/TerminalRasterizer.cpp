@@ -138,7 +138,12 @@ void DrawLines(FTerminalGrid& Grid, const FGridPoint& At, const FString& Text, F
 		int32 Column = RunStart(At.Column, Lines[Line].Num(), AlignX);
 		for (const char32_t Character : Lines[Line])
 		{
-			Grid.Put(Column++, FirstRow + Line, {Character, Color});
+			// A blank leaves what is under it, as the gaps between a text's letters do.
+			if (Character != U' ')
+			{
+				Grid.Put(Column, FirstRow + Line, {Character, Color});
+			}
+			++Column;
 		}
 	}
 }

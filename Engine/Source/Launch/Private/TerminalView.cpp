@@ -7,6 +7,9 @@
 
 namespace
 {
+// A wait that ends on a step's time reaches it, whatever the rounding of the clock.
+constexpr double ClockToleranceSeconds = 1e-6;
+
 const FColor StatusColor(160, 160, 160);
 
 FString StatusLine(const FEngineLoop& Loop, const FString& Problem)
@@ -62,7 +65,7 @@ void RunTerminalView(FEngineLoop& Loop, ITerminalScreen& Screen, const std::func
 				Loop.HandleKeyEvent(*Key, false);
 			}
 		}
-		const double Now = Clock();
+		const double Now = Clock() + ClockToleranceSeconds;
 		for (int32 Steps = 0; Steps < TerminalMaxStepsPerRedraw && Now >= NextStep; ++Steps)
 		{
 			const FName Map = Loop.GetCurrentMap();
@@ -80,7 +83,7 @@ void RunTerminalView(FEngineLoop& Loop, ITerminalScreen& Screen, const std::func
 		}
 		if (Now >= NextStep)
 		{
-			NextStep = Now + StepSeconds;
+			NextStep = Now - ClockToleranceSeconds + StepSeconds;
 		}
 	}
 }

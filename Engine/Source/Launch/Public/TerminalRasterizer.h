@@ -10,7 +10,8 @@ class FTerminalGrid;
 // Draws what the world shows into Grid, as a renderer would, through the view of FindTerminalView:
 // every visible primitive (not hidden in game, visible, of an actor not hidden) at its world place.
 // Static and skeletal meshes show their asset's look over their box, sprites their sprite's look,
-// texts their text in their colour; an overlay material shows the mesh in its look. Meshes and
+// texts their text in their colour (a blank lets what is under it show); an overlay material shows
+// the mesh in its look. Meshes and
 // sprites go farther first (by the depth of where they stand along the view's forward axis), texts
 // last, also farther first; among equals, the world's order. Grid keeps its size; its cells are
 // blanked first.
