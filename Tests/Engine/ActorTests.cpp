@@ -3,8 +3,10 @@
 #include "Fixtures/TestSceneActor.h"
 #include "Fixtures/TestTickActor.h"
 #include "Fixtures/TestTickComponent.h"
+#include "Fixtures/TestTimerTarget.h"
 #include "GameFramework/Actor.h"
 #include "TimerManager.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -53,6 +55,11 @@ TEST_F(ActorTest, DestroyEndsPlayOnceAndTakesTheActorOutAtOnce)
 	World->WorldTimerManagerAccessor().SetTimer<UActorComponent>(ComponentTimer, Component, &UActorComponent::Deactivate, 0.5f);
 	const TWeakObjectPtr<AActor> WeakActor(Actor);
 	const TWeakObjectPtr<UActorComponent> WeakComponent(Component);
+	// Counted outside: the actor's memory is gone once the next frame ends.
+	int32 ActorUpdates = 0;
+	int32 ComponentTicks = 0;
+	Actor->OnFrameUpdate = [&ActorUpdates](float) { ++ActorUpdates; };
+	Component->OnTick = [&ComponentTicks](float) { ++ComponentTicks; };
 
 	Actor->Destroy();
 	Actor->Destroy();
@@ -67,9 +74,87 @@ TEST_F(ActorTest, DestroyEndsPlayOnceAndTakesTheActorOutAtOnce)
 	EXPECT_FALSE(World->WorldTimerManagerAccessor().TimerExists(ComponentTimer));
 
 	World->StepFrame(1.f);
-	EXPECT_EQ(Actor->FrameUpdates, 0);
-	EXPECT_EQ(Component->Ticks, 0);
+	EXPECT_EQ(ActorUpdates, 0);
+	EXPECT_EQ(ComponentTicks, 0);
 	EXPECT_EQ(Other->FrameUpdates, 1);
+}
+
+int32 LiveObjects()
+{
+	return FUObjectArray::Get().GetObjectArrayNumMinusAvailable();
+}
+
+TEST_F(ActorTest, DestroyedActorIsFreedWithWhatIsInsideItWhenTheFrameEnds)
+{
+	ATestTickActor* Destroyer = World->SpawnActor<ATestTickActor>();
+	World->BeginPlay();
+	for (const bool bDuringTheFrame : {true, false})
+	{
+		SCOPED_TRACE(bDuringTheFrame ? "destroyed by an update" : "destroyed between frames");
+		const int32 ObjectsBefore = LiveObjects();
+		// A root, a child and an object that is not a component.
+		ATestSceneActor* Doomed = World->SpawnActor<ATestSceneActor>(ATestSceneActor::StaticClass(), nullptr);
+		NewObject<UTestTimerTarget>(Doomed);
+		ASSERT_EQ(LiveObjects(), ObjectsBefore + 4);
+		const FString Path = Doomed->GetPathName();
+		const TWeakObjectPtr<AActor> WeakDoomed(Doomed);
+		const TWeakObjectPtr<USceneComponent> WeakChild(Doomed->Child);
+		bool bReadInTheTimerPhase = false;
+		Destroyer->OnFrameUpdate = [&](float)
+		{
+			if (bDuringTheFrame)
+			{
+				Doomed->Destroy();
+			}
+		};
+		FTimerHandle Handle;
+		World->WorldTimerManagerAccessor().SetTimer(Handle, [&]()
+			{
+				// Destroyed, yet still there for the rest of the frame.
+				bReadInTheTimerPhase = Doomed->IsActorBeingDestroyed() && Doomed->GetRootComponent() == Doomed->Root;
+			},
+			1.f, false, 0.f);
+		if (!bDuringTheFrame)
+		{
+			Doomed->Destroy();
+			EXPECT_EQ(LiveObjects(), ObjectsBefore + 4) << "kept until a frame ends";
+		}
+
+		World->StepFrame(1.f / 60.f);
+
+		EXPECT_TRUE(bReadInTheTimerPhase);
+		EXPECT_EQ(LiveObjects(), ObjectsBefore);
+		EXPECT_EQ(StaticFindObject(nullptr, nullptr, *Path), nullptr);
+		// The freed slots go to new objects; the weak pointers still know theirs is gone.
+		Destroyer->OnFrameUpdate = nullptr;
+		ATestSceneActor* Successor = World->SpawnActor<ATestSceneActor>();
+		EXPECT_FALSE(WeakDoomed.IsValid());
+		EXPECT_FALSE(WeakChild.IsValid());
+		Successor->Destroy();
+		World->StepFrame(1.f / 60.f);
+	}
+}
+
+TEST_F(ActorTest, ComponentsThatStayLetGoOfAttachmentsThatAreFreed)
+{
+	const FTransform KeptAt(FVector(0.0, 100.0, 0.0));
+	const FTransform DoomedAt(FVector(50.0, 0.0, 0.0));
+	ATestSceneActor* Kept = World->SpawnActor<ATestSceneActor>(ATestSceneActor::StaticClass(), &KeptAt);
+	ATestSceneActor* Doomed = World->SpawnActor<ATestSceneActor>(ATestSceneActor::StaticClass(), &DoomedAt);
+	// Across actors both ways: a kept child on a doomed parent, a doomed child on a kept parent.
+	Kept->Child->AttachDuringConstruction(Doomed->Root);
+	Doomed->Child->AttachDuringConstruction(Kept->Root);
+	const FVector KeptChildLocation = Kept->Child->GetComponentLocation();
+	ExpectVectorNear(KeptChildLocation, FVector(50.0, 0.0, 0.0) + ATestSceneActor::ChildOffset, PlacementTolerance);
+
+	Doomed->Destroy();
+	World->StepFrame(1.f / 60.f);
+
+	EXPECT_EQ(Kept->Child->GetAttachParent(), nullptr);
+	ExpectVectorNear(Kept->Child->GetComponentLocation(), KeptChildLocation, PlacementTolerance);
+	EXPECT_TRUE(Kept->Root->GetAttachChildren().IsEmpty());
+	Kept->SetActorLocation(FVector(0.0, 200.0, 0.0));
+	ExpectVectorNear(Kept->Child->GetComponentLocation(), KeptChildLocation, PlacementTolerance);
 }
 
 TEST_F(ActorTest, ActorNeverBegunIsDestroyedWithoutEndPlay)

@@ -222,7 +222,7 @@ TEST_F(AudioComponentTest, AutoDestroyingComponentGoesWhenItsSoundEnds)
 	EXPECT_FALSE(Weak.IsValid());
 }
 
-TEST_F(AudioComponentTest, ComponentThatDestroyedItselfStaysGoneForItsOwner)
+TEST_F(AudioComponentTest, ComponentThatDestroyedItselfIsFreedAndLeavesItsOwner)
 {
 	AActor* Speaker = World->SpawnActor<AActor>();
 	// Auto-activating, so its owner's begin play would start it again if it still counted.
@@ -232,14 +232,15 @@ TEST_F(AudioComponentTest, ComponentThatDestroyedItselfStaysGoneForItsOwner)
 	Ended->SetSound(MakeSound(0.25f));
 	Ended->bAutoDestroy = true;
 	Ended->Play();
+	const TWeakObjectPtr<UAudioComponent> WeakEnded(Ended);
 	World->StepFrame(0.25f);
-	ASSERT_FALSE(IsValid(Ended));
+	ASSERT_FALSE(WeakEnded.IsValid());
 
+	EXPECT_EQ(Speaker->GetComponents(), (TArray<UActorComponent*>{Kept}));
 	EXPECT_EQ(Speaker->GetComponentByClass(UAudioComponent::StaticClass()), Kept);
 
 	World->BeginPlay();
 
-	EXPECT_FALSE(Ended->IsPlaying());
 	EXPECT_EQ(PlayedSounds().Num(), 1);
 }
 

@@ -211,14 +211,18 @@ TEST(EnhancedInputTest, EveryComponentOfTheStackFiresWhileItsHandlersObjectLives
 	EXPECT_EQ(Rig.Controller->ControllerInputStack(),
 		(TArray<UInputComponent*>{Rig.Pawn->GivenInputComponents[0], Rig.Controller->InputComponent}));
 
+	int32 ListenerCalls = 0;
+	Listener->OnStarted = [&ListenerCalls]() { ++ListenerCalls; };
 	Rig.Frame({{"A", true}, {"A", false}});
 	EXPECT_EQ(Rig.Pawn->StartedValues.Num(), 1);
-	EXPECT_EQ(Listener->StartedValues.Num(), 1);
+	EXPECT_EQ(ListenerCalls, 1);
 
+	// The first press after it comes while it is destroyed but not yet freed, the second after.
 	Listener->Destroy();
+	Rig.Frame({{"A", true}, {"A", false}});
 	Rig.Frame({{"A", true}});
-	EXPECT_EQ(Rig.Pawn->StartedValues.Num(), 2);
-	EXPECT_EQ(Listener->StartedValues.Num(), 1);
+	EXPECT_EQ(Rig.Pawn->StartedValues.Num(), 3);
+	EXPECT_EQ(ListenerCalls, 1);
 }
 
 TEST(EnhancedInputTest, OnlyThePossessedPawnReceivesInput)

@@ -10,6 +10,7 @@
 #include "GameFramework/DamageType.h"
 #include "Kismet/GameplayStatics.h"
 #include "Sound/SoundBase.h"
+#include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -179,6 +180,42 @@ TEST_F(GameplayStaticsTest, SpawnSound2DPlaysARecordedUserInterfaceSoundThatDest
 	EXPECT_TRUE(Weak.IsValid());
 	World->StepFrame(0.25f);
 	EXPECT_FALSE(Weak.IsValid());
+}
+
+TEST_F(GameplayStaticsTest, TenThousandSoundsLeaveTheObjectCountWhereItWasAndTheRecordBounded)
+{
+	constexpr int32 NumSounds = 10000;
+	constexpr int32 SoundsPerFrame = 10;
+	constexpr float FrameSeconds = 1.f / 60.f;
+	USoundBase* Sound = NewObject<USoundBase>(World, nullptr, "Move");
+	Sound->Duration = 0.05f;
+	World->StepFrame(FrameSeconds);
+	const int32 ObjectsBefore = FUObjectArray::Get().GetObjectArrayNumMinusAvailable();
+
+	// A few each frame, as a player's inputs start them; the volume tells them apart.
+	for (int32 Index = 0; Index < NumSounds; ++Index)
+	{
+		UGameplayStatics::SpawnSound2D(World, Sound, static_cast<float>(Index));
+		if (Index % SoundsPerFrame == SoundsPerFrame - 1)
+		{
+			World->StepFrame(FrameSeconds);
+		}
+	}
+	// Each lasts three frames and is freed at the end of the frame it ends in.
+	for (int32 Frame = 0; Frame < 4; ++Frame)
+	{
+		World->StepFrame(FrameSeconds);
+	}
+
+	EXPECT_EQ(FUObjectArray::Get().GetObjectArrayNumMinusAvailable(), ObjectsBefore);
+	// The latest sounds, in the order they started.
+	const TArray<FPlayedSound>& Played = PlayedSounds();
+	ASSERT_GE(Played.Num(), FAudioDevice::MinPlayedSoundsKept);
+	ASSERT_LE(Played.Num(), 2 * FAudioDevice::MinPlayedSoundsKept);
+	for (int32 Index = 0; Index < Played.Num(); ++Index)
+	{
+		EXPECT_EQ(Played[Index].Volume, static_cast<float>(NumSounds - Played.Num() + Index));
+	}
 }
 
 TEST_F(GameplayStaticsTest, SpawnSound2DWithoutAutoDestroyOutlivesItsSound)

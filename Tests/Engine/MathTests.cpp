@@ -146,16 +146,20 @@ TEST(FMathInterpTest, VInterpTo)
 			FVector(1.009, 1.0, 1.0)},
 		{"squared distance under 1e-4 off axis jumps", FVector(0.0, 0.0, 0.0), FVector(0.007, 0.007, 0.0), 0.01f, 1.0f,
 			FVector(0.007, 0.007, 0.0)},
-		// 0.011 * double(0.01f): the fraction is formed in double from the float inputs.
 		{"squared distance just over 1e-4 moves", FVector(0.0, 0.0, 0.0), FVector(0.011, 0.0, 0.0), 0.01f, 1.0f,
 			FVector(0.0001099999975413084, 0.0, 0.0)},
 		{"fraction of exactly one arrives", FVector(1.0, 2.0, 3.0), FVector(5.0, -6.0, 7.0), 0.5f, 2.0f,
 			FVector(5.0, -6.0, 7.0)},
 		{"fraction above one is clamped", FVector(1.0, 2.0, 3.0), FVector(5.0, -6.0, 7.0), 1.0f, 10.0f,
 			FVector(5.0, -6.0, 7.0)},
-		// 100 * (double(0.005f) * 5); a single-precision fraction would give 2.4999998509883881.
+		// The fraction 0.005f * 5.0f is formed in single precision; in double it would give
+		// 2.4999999441206455.
 		{"2.5 percent step", FVector(0.0, 0.0, 0.0), FVector(100.0, 0.0, 0.0), 0.005f, 5.0f,
-			FVector(2.4999999441206455, 0.0, 0.0)},
+			FVector(2.4999998509883881, 0.0, 0.0)},
+		// A slide step at 60 frames per second: (1/60.f) * 50.0f rounds to 0.833333373f; the double
+		// product would give 83.333337679505348.
+		{"single-precision fraction of a frame", FVector(0.0, 0.0, 0.0), FVector(100.0, 0.0, 0.0), 1.0f / 60.0f, 50.0f,
+			FVector(83.333337306976318, 0.0, 0.0)},
 		{"zero delta time stays", FVector(1.0, 2.0, 3.0), FVector(5.0, -6.0, 7.0), 0.0f, 5.0f, FVector(1.0, 2.0, 3.0)},
 	};
 	for (const FVectorInterpCase& Case : Cases)

@@ -209,6 +209,49 @@ TEST_F(MetaSoundTest, StringBeatReadsMOnTheBeatAndTheOffBeatTextHalfWay)
 	}
 }
 
+struct FLongFrameCase
+{
+	const TCHAR* Label;
+	EMetaSoundBeatOutput OutputType;
+	TArray<FMetaSoundOutput> Expected;
+	TArray<double> Times;
+};
+
+TEST_F(MetaSoundTest, FrameLongerThanABeatReportsEveryChangeInOrder)
+{
+	const FMetaSoundOutput M = FMetaSoundOutput::Make(FString("M"));
+	const FMetaSoundOutput Off = FMetaSoundOutput::Make(FString("-"));
+	auto Beat = [](int32 Count) { return FMetaSoundOutput::Make(Count); };
+	// Beats every 0.25 s in frames of 0.5 s: the beats at 0, 0.25 and 0.5 all come in the first
+	// frame's audio phase, those at 0.75 and 1.0 in the second's.
+	const FLongFrameCase Cases[] = {
+		{"integer", EMetaSoundBeatOutput::Int32, {Beat(1), Beat(2), Beat(3), Beat(4), Beat(5)},
+			{0.5, 0.5, 0.5, 1.0, 1.0}},
+		{"string", EMetaSoundBeatOutput::String, {M, Off, M, Off, M, Off, M, Off, M},
+			{0.5, 0.5, 0.5, 0.5, 0.5, 1.0, 1.0, 1.0, 1.0}},
+	};
+	for (const FLongFrameCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Label);
+		Listener->Outputs.Empty();
+		Listener->Times.Empty();
+		const double Start = World->WorldClockSeconds;
+		Play(NewMusic({{0.25f, Case.OutputType, "-"}}));
+		Watch();
+
+		StepSeconds(1.0, 0.5f);
+
+		EXPECT_EQ(Listener->Outputs, Case.Expected);
+		TArray<double> Times;
+		for (const double Time : Listener->Times)
+		{
+			Times.Add(Time - Start);
+		}
+		EXPECT_EQ(Times, Case.Times);
+		EXPECT_TRUE(Subsystem->UnwatchOutput(Component, "Beat", OnChanged));
+	}
+}
+
 TEST_F(MetaSoundTest, TrackSwitchChangesTheTempoFromTheNextBeatOn)
 {
 	Play(NewMusic({{0.5f, EMetaSoundBeatOutput::Int32, ""}, {0.25f, EMetaSoundBeatOutput::Int32, ""}}));

@@ -183,6 +183,66 @@ TEST(ReflectionObjectTest, NamesAreUniqueWithinAnOuterAndFormPaths)
 	DestroyObjectsWithin(Package);
 }
 
+struct FNumberedNameCase
+{
+	const TCHAR* Text;
+	const TCHAR* Base;
+	int32 Number;
+};
+
+TEST(NameTest, TrailingNumbersAreKeptApartFromTheText)
+{
+	const FNumberedNameCase Cases[] = {
+		{"Sound_12", "Sound", 13},
+		{"Sound_0", "Sound", 1},
+		{"Mesh_Row_3", "Mesh_Row", 4},
+		{"Sound", "Sound", 0},
+		// Not a number the name can give back as written: the whole text is the name.
+		{"Mesh_01", "Mesh_01", 0},
+		{"Sound_", "Sound_", 0},
+		{"_7", "_7", 0},
+		{"Sound_1234567890", "Sound_1234567890", 0},
+		{"Sound_-1", "Sound_-1", 0},
+		{"Sound_1x", "Sound_1x", 0},
+	};
+	for (const FNumberedNameCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Text);
+		const FName Name(Case.Text);
+		EXPECT_EQ(Name.GetNumber(), Case.Number);
+		EXPECT_EQ(Name, FName(FName(Case.Base), Case.Number));
+		EXPECT_EQ(Name.ToString(), FString(Case.Text));
+		EXPECT_EQ(FString(Name.GetPlainText()), FString(Case.Text));
+	}
+	EXPECT_EQ(FName("SOUND_12"), FName("Sound_12"));
+	EXPECT_NE(FName("Sound_12"), FName("Sound_13"));
+	EXPECT_NE(FName("Sound_12"), FName("Sound"));
+	EXPECT_TRUE(FName("None").IsNone());
+	EXPECT_FALSE(FName(FName(), 1).IsNone());
+}
+
+TEST(ReflectionObjectTest, MadeNamesStayUniqueAndFindableAfterManyObjects)
+{
+	UPackage* Package = CreatePackage(TEXT("/Temp/ManyNamesTest"));
+	// Taken by hand ahead of the made names, which pass over them.
+	UReflectionTestObject* Taken = NewObject<UReflectionTestObject>(Package, nullptr, "Thing_3");
+	TArray<UReflectionTestObject*> Made;
+	for (int32 Index = 0; Index < 2000; ++Index)
+	{
+		Made.Add(NewObject<UReflectionTestObject>(Package, nullptr, "Thing"));
+	}
+	Made.Add(NewObject<UReflectionTestObject>(Package));
+	Made.Add(NewObject<UReflectionTestObject>(Package));
+
+	for (const UReflectionTestObject* Object : Made)
+	{
+		EXPECT_EQ(FindObject<UReflectionTestObject>(Package, *Object->GetName()), Object) << *Object->GetName();
+	}
+	EXPECT_EQ(FindObject<UReflectionTestObject>(Package, TEXT("Thing_3")), Taken);
+	EXPECT_NE(Made[Made.Num() - 1]->GetFName(), Made[Made.Num() - 2]->GetFName());
+	DestroyObjectsWithin(Package);
+}
+
 TEST(ReflectionObjectTest, WeakPointersForgetDestroyedObjectsEvenWhenTheirSlotIsReused)
 {
 	UPackage* Package = CreatePackage(TEXT("/Temp/WeakTest"));

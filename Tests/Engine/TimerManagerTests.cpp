@@ -1,4 +1,5 @@
 #include "Engine/World.h"
+#include "Fixtures/TestTickActor.h"
 #include "Fixtures/TestTimerTarget.h"
 #include "TimerManager.h"
 #include "UObject/UObjectGlobals.h"
@@ -167,6 +168,96 @@ TEST_F(TimerManagerTest, LoopingTiesKeepTheirSetOrderPeriodAfterPeriod)
 
 	EXPECT_EQ(Log, (TArray<FString>{"A", "B", "A", "B"}));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Timers set during a world's frame count from that frame's game time, whichever phase sets them
+
+enum class ESettingPhase : uint8
+{
+	Input,
+	Audio,
+	ActorUpdate,
+	TimerCallback,
+};
+
+struct FTimerPhaseCase
+{
+	const char* Name;
+	ESettingPhase Phase;
+	float Rate;
+	bool bLoop;
+	// From the frame the timer is set in on, at 1/60 s frames.
+	std::vector<int32> ExpectedCallsPerFrame;
+};
+
+void PrintTo(const FTimerPhaseCase& Case, std::ostream* Os)
+{
+	*Os << Case.Name;
+}
+
+class TimerPhaseTest : public TimerManagerTest, public testing::WithParamInterface<FTimerPhaseCase>
+{
+};
+
+TEST_P(TimerPhaseTest, FirstDelayCountsFromTheFrameTheTimerIsSetIn)
+{
+	const FTimerPhaseCase& Case = GetParam();
+	constexpr float FrameSeconds = 1.f / 60.f;
+	// Some frames first, so that the frame it is set in does not start at zero.
+	constexpr uint64 SettingFrame = 6;
+	FTimerManager& WorldTimers = World->WorldTimerManagerAccessor();
+	int32 Calls = 0;
+	FTimerHandle Handle;
+	auto SetInThisFrame = [&](ESettingPhase Phase)
+	{
+		if (Phase == Case.Phase && World->GetFrameCounter() == SettingFrame)
+		{
+			WorldTimers.SetTimer(Handle, [&Calls]() { ++Calls; }, Case.Rate, Case.bLoop);
+		}
+	};
+	UTestTimerTarget* StepOwner = MakeTarget();
+	World->AddFrameStep(EWorldFramePhase::Input, StepOwner, [&](float) { SetInThisFrame(ESettingPhase::Input); });
+	World->AddFrameStep(EWorldFramePhase::Audio, StepOwner, [&](float) { SetInThisFrame(ESettingPhase::Audio); });
+	ATestTickActor* Actor = World->SpawnActor<ATestTickActor>();
+	Actor->OnFrameUpdate = [&](float) { SetInThisFrame(ESettingPhase::ActorUpdate); };
+	World->BeginPlay();
+	for (uint64 Frame = 1; Frame < SettingFrame; ++Frame)
+	{
+		World->StepFrame(FrameSeconds);
+	}
+	// Due in the setting frame's timer phase.
+	FTimerHandle SetterHandle;
+	WorldTimers.SetTimer(SetterHandle, [&]() { SetInThisFrame(ESettingPhase::TimerCallback); }, 1.f, false, 0.f);
+
+	std::vector<int32> CallsPerFrame;
+	for (size_t Frame = 0; Frame < Case.ExpectedCallsPerFrame.size(); ++Frame)
+	{
+		Calls = 0;
+		World->StepFrame(FrameSeconds);
+		CallsPerFrame.push_back(Calls);
+	}
+
+	ASSERT_TRUE(Handle.IsValid());
+	EXPECT_EQ(CallsPerFrame, Case.ExpectedCallsPerFrame);
+}
+
+// A 0.2 s one-shot runs 12 frames after the frame that set it (12 frames of 0.016666668 s pass
+// 0.2 s; 11 fall short). A 0.01 s loop first runs in the next frame, then catches up once or twice
+// per frame: its n-th expiry, n x 0.0099999998 s after the setting frame, lies just under every
+// third frame boundary.
+const std::vector<int32> OneShotCalls{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+const std::vector<int32> LoopCalls{0, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1};
+
+INSTANTIATE_TEST_SUITE_P(TimerManager, TimerPhaseTest,
+	testing::Values(FTimerPhaseCase{"OneShotSetByInput", ESettingPhase::Input, 0.2f, false, OneShotCalls},
+		FTimerPhaseCase{"OneShotSetByAudio", ESettingPhase::Audio, 0.2f, false, OneShotCalls},
+		FTimerPhaseCase{"OneShotSetByActorUpdate", ESettingPhase::ActorUpdate, 0.2f, false, OneShotCalls},
+		FTimerPhaseCase{"OneShotSetByTimerCallback", ESettingPhase::TimerCallback, 0.2f, false, OneShotCalls},
+		FTimerPhaseCase{"LoopSetByInput", ESettingPhase::Input, 0.01f, true, LoopCalls},
+		FTimerPhaseCase{"LoopSetByAudio", ESettingPhase::Audio, 0.01f, true, LoopCalls},
+		FTimerPhaseCase{"LoopSetByActorUpdate", ESettingPhase::ActorUpdate, 0.01f, true, LoopCalls},
+		FTimerPhaseCase{"LoopSetByTimerCallback", ESettingPhase::TimerCallback, 0.01f, true, LoopCalls}),
+	[](const testing::TestParamInfo<FTimerPhaseCase>& Info) { return std::string(Info.param.Name); });
 
 // ---------------------------------------------------------------------------------------------
 // Callbacks that change timers while the manager is calling them

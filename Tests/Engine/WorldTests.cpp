@@ -282,6 +282,9 @@ TEST_F(WorldTest, ActorDestroyedByAnEarlierUpdateIsNotUpdated)
 	ATestTickActor* Destroyer = World->SpawnActor<ATestTickActor>();
 	ATestTickActor* Victim = World->SpawnActor<ATestTickActor>();
 	ATestTickActor* Spawned = nullptr;
+	// Counted outside: the victim's memory is gone once the frame ends.
+	int32 VictimUpdates = 0;
+	Victim->OnFrameUpdate = [&VictimUpdates](float) { ++VictimUpdates; };
 	Destroyer->OnFrameUpdate = [&](float)
 	{
 		if (!Spawned)
@@ -294,7 +297,7 @@ TEST_F(WorldTest, ActorDestroyedByAnEarlierUpdateIsNotUpdated)
 
 	World->StepFrame(0.1f);
 
-	EXPECT_EQ(Victim->FrameUpdates, 0);
+	EXPECT_EQ(VictimUpdates, 0);
 	// Spawned during the update phase: it plays at once but updates from the next frame on.
 	ASSERT_NE(Spawned, nullptr);
 	EXPECT_TRUE(Spawned->HasActorBegunPlay());

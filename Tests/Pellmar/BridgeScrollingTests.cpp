@@ -216,6 +216,25 @@ TEST_F(BridgeScrollingTest, EachStepStartsALoopingTimerOfAHundredthOfASecondDueA
 	ExpectFreshTimer(Bridge.DecorTimerHandle);
 }
 
+// Each timer call moves by the frame's delta times the speed, not by the timer's 0.01 s. Frames
+// of 1/32 s hold four calls of the conveyors' timers set between frames (due at 0, 0.01, 0.02 and
+// 0.03 s), each moving 6.25 units at 200 and 4.6875 at 150; at the rate they would move 2 and 1.5.
+TEST_F(BridgeScrollingTest, EachCallStepsByTheFrameDeltaNotByTheTimersRate)
+{
+	constexpr float FrameSeconds = 1.f / 32.f;
+	TestWorld.LaySegments(2, 500.0);
+	Bridge.BackGroundDecorMeshes = {
+		TestWorld.SpawnSegment(FVector(0.0, 2000.0, 0.0)), TestWorld.SpawnSegment(FVector(0.0, 1900.0, 0.0))};
+	Bridge.CustomBeginPlay();
+
+	TestWorld.GetWorld().StepFrame(FrameSeconds);
+
+	EXPECT_TRUE(StandsAt(Bridge.StaticMeshes[0], FVector(0.0, 525.0, 0.0)));
+	EXPECT_TRUE(StandsAt(Bridge.StaticMeshes[1], FVector(0.0, 425.0, 0.0)));
+	EXPECT_TRUE(StandsAt(Bridge.BackGroundDecorMeshes[0], FVector(0.0, 2018.75, 0.0)));
+	EXPECT_TRUE(StandsAt(Bridge.BackGroundDecorMeshes[1], FVector(0.0, 1918.75, 0.0)));
+}
+
 TEST_F(BridgeScrollingTest, StandardLayoutSendsTheFrontSegmentBackEveryStepAndKeepsTheSpacing)
 {
 	constexpr double X = 50.0;
@@ -493,6 +512,114 @@ TEST_F(BridgeScrollingTest, ConveyorsWithNothingAtTheirFrontMoveNothing)
 		{
 			EXPECT_TRUE(StandsAt(Behind[0], FVector(0.0, 900.0, 0.0)));
 			EXPECT_TRUE(StandsAt(Behind[1], FVector(0.0, 2800.0, 0.0)));
+		}
+	}
+}
+
+enum class EStuckEntry : uint8
+{
+	Segment,
+	Empty,
+	WithoutRoot,
+};
+
+struct FStuckEntry
+{
+	EStuckEntry Kind;
+	double StartY = 0.0;
+	// Where it stands once nothing moves any more: an actor without a root reads as at the origin.
+	double EndY = 0.0;
+};
+
+struct FStuckStepCase
+{
+	const char* Name;
+	bool bDecor;
+	TArray<FStuckEntry> Entries;
+	TArray<double> TargetYs;
+};
+
+// Content errors that stop a conveyor for good: the step never ends, so nothing wraps around,
+// shows, hides or takes a mesh, and the step's targets stay as they were.
+TEST_F(BridgeScrollingTest, EmptyEntryBehindTheFrontOrAnActorWithoutARootStopsItsConveyorMidStep)
+{
+	const FStuckStepCase Cases[] = {
+		// The empty entry gets no target, so the entry after it takes the next one's (500 -> 200
+		// here, moving back) and the last entry none.
+		{"segments with an empty entry", false,
+			{{EStuckEntry::Segment, 500.0, 600.0}, {EStuckEntry::Empty}, {EStuckEntry::Segment, 400.0, 200.0},
+				{EStuckEntry::Segment, 100.0, 100.0}},
+			{600.0, 500.0, 200.0}},
+		{"segments with an actor without a root", false,
+			{{EStuckEntry::Segment, 500.0, 600.0}, {EStuckEntry::WithoutRoot}, {EStuckEntry::Segment, 300.0, 400.0}},
+			{600.0, 100.0, 400.0}},
+		{"decor with an empty entry", true,
+			{{EStuckEntry::Segment, 2000.0, 2100.0}, {EStuckEntry::Empty}, {EStuckEntry::Segment, 1900.0, 1700.0},
+				{EStuckEntry::Segment, 1600.0, 1600.0}},
+			{2100.0, 2000.0, 1700.0}},
+		{"decor with an actor without a root", true,
+			{{EStuckEntry::Segment, 2000.0, 2100.0}, {EStuckEntry::WithoutRoot}, {EStuckEntry::Segment, 1800.0, 1900.0}},
+			{2100.0, 100.0, 1900.0}},
+	};
+	for (const FStuckStepCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FBridgeTestWorld CaseWorld;
+		ABridgeProbe& CaseBridge = CaseWorld.GetBridge();
+		CaseBridge.ForeGroundDecorMeshes = CaseWorld.NewMeshes(4);
+		TArray<TObjectPtr<AActor>> Entries;
+		for (const FStuckEntry& Entry : Case.Entries)
+		{
+			switch (Entry.Kind)
+			{
+			case EStuckEntry::Segment:
+				Entries.Add(CaseWorld.SpawnSegment(FVector(0.0, Entry.StartY, 0.0)));
+				break;
+			case EStuckEntry::Empty:
+				Entries.Add(nullptr);
+				break;
+			case EStuckEntry::WithoutRoot:
+				Entries.Add(CaseWorld.GetWorld().SpawnActor<AActor>());
+				break;
+			}
+		}
+		TArray<TObjectPtr<AActor>>& List = Case.bDecor ? CaseBridge.BackGroundDecorMeshes : CaseBridge.StaticMeshes;
+		const TArray<FVector>& Targets = Case.bDecor ? CaseBridge.NewDecorLocations : CaseBridge.NewBridgeLocations;
+		const FTimerHandle& Handle = Case.bDecor ? CaseBridge.DecorTimerHandle : CaseBridge.BridgeTimerHandle;
+		List = Entries;
+		CaseBridge.CustomBeginPlay();
+		const FTimerHandle StepTimer = Handle;
+
+		// Long enough for every actor that can arrive to do so, and then some.
+		CaseWorld.StepFrames(FBridgeTestWorld::MaxFramesPerStep);
+		for (int32 Round = 0; Round < 2; ++Round)
+		{
+			SCOPED_TRACE(Round == 0 ? "once the movers arrived" : "a second later");
+			EXPECT_EQ(List, Entries);
+			TArray<double> TargetYs;
+			for (const FVector& Target : Targets)
+			{
+				TargetYs.Add(Target.Y);
+			}
+			EXPECT_EQ(TargetYs, Case.TargetYs);
+			EXPECT_EQ(Handle, StepTimer);
+			EXPECT_TRUE(CaseWorld.GetWorld().WorldTimerManagerAccessor().TimerExists(Handle));
+			EXPECT_EQ(CaseBridge.LoopIndex, 0);
+			for (int32 Index = 0; Index < Entries.Num(); ++Index)
+			{
+				const FStuckEntry& Entry = Case.Entries[Index];
+				if (Entry.Kind == EStuckEntry::Empty)
+				{
+					continue;
+				}
+				EXPECT_TRUE(StandsAt(Entries[Index], FVector(0.0, Entry.EndY, 0.0))) << Index;
+				EXPECT_FALSE(Entries[Index]->IsHidden()) << Index;
+				if (Entry.Kind == EStuckEntry::Segment)
+				{
+					EXPECT_EQ(FBridgeTestWorld::MeshOf(Entries[Index]), nullptr) << Index;
+				}
+			}
+			CaseWorld.StepFrames(60);
 		}
 	}
 }

@@ -4,6 +4,8 @@
 #include "EnhancedInputComponent.h"
 #include "GameFramework/Pawn.h"
 
+#include <functional>
+
 #include "InputTestPawn.generated.h"
 
 // Binds one action on the input component it is given and records each value it receives.
@@ -22,9 +24,18 @@ public:
 		}
 	}
 
-	void OnActionStarted(const FInputActionValue& Value) { StartedValues.Add(Value.Get<FVector2D>()); }
+	void OnActionStarted(const FInputActionValue& Value)
+	{
+		StartedValues.Add(Value.Get<FVector2D>());
+		if (OnStarted)
+		{
+			OnStarted();
+		}
+	}
 
 	const UInputAction* ActionToBind = nullptr;
 	TArray<UInputComponent*> GivenInputComponents;
 	TArray<FVector2D> StartedValues;
+	// For pawns whose memory is gone by the time the test looks.
+	std::function<void()> OnStarted;
 };

@@ -20,13 +20,31 @@ FMetaSoundInstance::FMetaSoundInstance(const UMetaSoundSource& Source)
 {
 }
 
+// Every beat and every off-beat point inside the advance happens in turn, so that each change of
+// the output is kept however long the advance is.
 void FMetaSoundInstance::Advance(float DeltaSeconds)
 {
-	Position += DeltaSeconds;
-	while (NextBeatTime() <= Position)
+	LatestOutputChanges.Reset();
+	const double End = Position + DeltaSeconds;
+	for (;;)
 	{
-		PlayBeat();
+		const double BeatTime = NextBeatTime(End);
+		const double OffBeatTime = NextOffBeatTime();
+		if (OffBeatTime <= End && OffBeatTime < BeatTime)
+		{
+			bOnBeat = false;
+		}
+		else if (BeatTime <= End)
+		{
+			PlayBeat(BeatTime);
+		}
+		else
+		{
+			break;
+		}
+		NoteOutputChange();
 	}
+	Position = End;
 }
 
 void FMetaSoundInstance::SetIntParameter(FName Name, int32 Value)
@@ -57,7 +75,6 @@ FMetaSoundOutput FMetaSoundInstance::GetOutput(FName OutputName) const
 	{
 		return FMetaSoundOutput::Make(BeatsPlayed);
 	}
-	const bool bOnBeat = Position - LastBeatTime < 0.5 * Track->BeatInterval;
 	return FMetaSoundOutput::Make(bOnBeat ? FString(TEXT("M")) : Track->OffBeatText);
 }
 
@@ -66,7 +83,7 @@ const FMetaSoundBeatTrack* FMetaSoundInstance::FindTrack(int32 Index) const
 	return Tracks.IsValidIndex(Index) ? &Tracks[Index] : nullptr;
 }
 
-double FMetaSoundInstance::NextBeatTime() const
+double FMetaSoundInstance::NextBeatTime(double EndOfAdvance) const
 {
 	const FMetaSoundBeatTrack* Track = FindTrack(CurrentTrack);
 	if (Track && Track->BeatInterval > 0.f)
@@ -74,12 +91,21 @@ double FMetaSoundInstance::NextBeatTime() const
 		return AnchorTime + BeatsSinceAnchor * static_cast<double>(Track->BeatInterval);
 	}
 	// A track without a beat would never reach a next beat: it hands over to a picked track at once.
-	return PendingTrack != INDEX_NONE ? Position : std::numeric_limits<double>::infinity();
+	return PendingTrack != INDEX_NONE ? EndOfAdvance : std::numeric_limits<double>::infinity();
 }
 
-void FMetaSoundInstance::PlayBeat()
+double FMetaSoundInstance::NextOffBeatTime() const
 {
-	const double BeatTime = NextBeatTime();
+	const FMetaSoundBeatTrack* Track = FindTrack(CurrentTrack);
+	if (!bOnBeat || !Track || Track->BeatInterval <= 0.f)
+	{
+		return std::numeric_limits<double>::infinity();
+	}
+	return LastBeatTime + 0.5 * Track->BeatInterval;
+}
+
+void FMetaSoundInstance::PlayBeat(double BeatTime)
+{
 	if (PendingTrack != INDEX_NONE)
 	{
 		CurrentTrack = PendingTrack;
@@ -90,10 +116,24 @@ void FMetaSoundInstance::PlayBeat()
 		if (!Track || Track->BeatInterval <= 0.f)
 		{
 			// A track without a beat takes over in silence, as it would start.
+			bOnBeat = false;
 			return;
 		}
 	}
 	++BeatsSinceAnchor;
 	++BeatsPlayed;
 	LastBeatTime = BeatTime;
+	bOnBeat = true;
+}
+
+void FMetaSoundInstance::NoteOutputChange()
+{
+	FMetaSoundOutput Value = GetOutput(BeatOutputName);
+	if (Value == BeatOutput)
+	{
+		return;
+	}
+	BeatOutput = Value;
+	++NumOutputChanges;
+	LatestOutputChanges.Add(std::move(Value));
 }

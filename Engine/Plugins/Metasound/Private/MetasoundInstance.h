@@ -19,13 +19,21 @@ public:
 
 	// The output's value now; an unknown name, or no beat yet, gives an output without type or data.
 	FMetaSoundOutput GetOutput(FName OutputName) const;
+	// How many times the beat output has changed since the playback began; the values it took in the
+	// latest Advance, in order, are the last of them.
+	int32 GetNumOutputChanges() const { return NumOutputChanges; }
+	const TArray<FMetaSoundOutput>& GetLatestOutputChanges() const { return LatestOutputChanges; }
+	FName GetBeatOutputName() const { return BeatOutputName; }
 	// Tells playbacks apart, also when a new one is made where an old one was freed.
 	uint64 GetPlaybackId() const { return PlaybackId; }
 
 private:
 	const FMetaSoundBeatTrack* FindTrack(int32 Index) const;
-	double NextBeatTime() const;
-	void PlayBeat();
+	// EndOfAdvance: where a track without a beat hands over to a picked one.
+	double NextBeatTime(double EndOfAdvance) const;
+	double NextOffBeatTime() const;
+	void PlayBeat(double BeatTime);
+	void NoteOutputChange();
 
 	FName BeatOutputName;
 	FName TrackInputName;
@@ -44,4 +52,9 @@ private:
 	int32 BeatsSinceAnchor = 0;
 	double LastBeatTime = 0.0;
 	int32 BeatsPlayed = 0;
+	// From a beat until half-way to the next one (a string output reads "M" meanwhile).
+	bool bOnBeat = false;
+	FMetaSoundOutput BeatOutput;
+	int32 NumOutputChanges = 0;
+	TArray<FMetaSoundOutput> LatestOutputChanges;
 };

@@ -62,29 +62,66 @@ void UMetaSoundOutputSubsystem::ReportChangedOutputs()
 			continue;
 		}
 		FOutputWatch& Watch = Watches[Index];
-		UAudioComponent* AudioComponent = Watch.AudioComponent.Get();
-		const FMetaSoundInstance* Playback =
-			AudioComponent ? dynamic_cast<const FMetaSoundInstance*>(AudioComponent->GetSoundInstance()) : nullptr;
-		if (!Playback)
+		const FMetaSoundInstance* Playback = PlaybackOf(Watch);
+		if (!Playback || Watch.OutputName != Playback->GetBeatOutputName())
 		{
 			continue;
 		}
 		if (Playback->GetPlaybackId() != Watch.PlaybackId)
 		{
 			Watch.PlaybackId = Playback->GetPlaybackId();
-			Watch.LastValue = FMetaSoundOutput();
+			Watch.ChangesSeen = 0;
 		}
-		FMetaSoundOutput Value = Playback->GetOutput(Watch.OutputName);
-		if (Value == Watch.LastValue)
-		{
-			continue;
-		}
-		Watch.LastValue = Value;
-		// A copy: the call may end this watch and free its delegate.
-		const FOnMetasoundOutputValueChanged Delegate = Watch.OnOutputValueChanged;
+		const TArray<FMetaSoundOutput> Changes = ChangesToReport(*Playback, Watch.ChangesSeen);
+		Watch.ChangesSeen = Playback->GetNumOutputChanges();
 		const FName OutputName = Watch.OutputName;
-		Delegate.ExecuteIfBound(OutputName, Value);
+		const uint64 PlaybackId = Watch.PlaybackId;
+		for (const FMetaSoundOutput& Value : Changes)
+		{
+			// The previous call may have ended the watch, or started another playback.
+			const int32 Current = FindWatch(WatchId);
+			const FMetaSoundInstance* StillPlaying = Current != INDEX_NONE ? PlaybackOf(Watches[Current]) : nullptr;
+			if (!StillPlaying || StillPlaying->GetPlaybackId() != PlaybackId)
+			{
+				break;
+			}
+			// A copy: the call may end this watch and free its delegate.
+			const FOnMetasoundOutputValueChanged Delegate = Watches[Current].OnOutputValueChanged;
+			Delegate.ExecuteIfBound(OutputName, Value);
+		}
 	}
+}
+
+const FMetaSoundInstance* UMetaSoundOutputSubsystem::PlaybackOf(const FOutputWatch& Watch)
+{
+	const UAudioComponent* AudioComponent = Watch.AudioComponent.Get();
+	return AudioComponent ? dynamic_cast<const FMetaSoundInstance*>(AudioComponent->GetSoundInstance()) : nullptr;
+}
+
+TArray<FMetaSoundOutput> UMetaSoundOutputSubsystem::ChangesToReport(const FMetaSoundInstance& Playback, int32 ChangesSeen)
+{
+	const TArray<FMetaSoundOutput>& Latest = Playback.GetLatestOutputChanges();
+	const int32 NumChanges = Playback.GetNumOutputChanges();
+	const int32 FirstLatest = NumChanges - Latest.Num();
+	if (ChangesSeen >= NumChanges)
+	{
+		return {};
+	}
+	if (ChangesSeen >= FirstLatest)
+	{
+		TArray<FMetaSoundOutput> Unseen;
+		for (int32 Change = ChangesSeen; Change < NumChanges; ++Change)
+		{
+			Unseen.Add(Latest[Change - FirstLatest]);
+		}
+		return Unseen;
+	}
+	// A watch that began after earlier changes: the value they left, or this frame's changes.
+	if (Latest.IsEmpty())
+	{
+		return {Playback.GetOutput(Playback.GetBeatOutputName())};
+	}
+	return Latest;
 }
 
 int32 UMetaSoundOutputSubsystem::FindWatch(uint64 WatchId) const

@@ -8,12 +8,15 @@
 
 #include "MetasoundOutputSubsystem.generated.h"
 
+class FMetaSoundInstance;
 class UAudioComponent;
 
 // Watches outputs of the music graphs that audio components play. After the audio device has
-// advanced the frame's playback, each watched output whose value changed calls its delegate with
-// the output's name and new value. A new playback on the component starts its outputs afresh. The
-// stand-in knows only the pass-through analyzer: analyzer names are kept to tell watches apart.
+// advanced the frame's playback, each watched output calls its delegate with the output's name and
+// new value once for every change the frame made, in order (a frame longer than a beat reports
+// each beat). A watch made on a playing graph first reports the value the output holds. A new
+// playback on the component starts its outputs afresh. The stand-in knows only the pass-through
+// analyzer: analyzer names are kept to tell watches apart.
 UCLASS()
 class METASOUNDENGINE_API UMetaSoundOutputSubsystem : public UWorldSubsystem
 {
@@ -36,12 +39,14 @@ private:
 		FName AnalyzerOutputName;
 		FOnMetasoundOutputValueChanged OnOutputValueChanged;
 		uint64 WatchId = 0;
-		// The playback the last value came from.
+		// The playback the last value came from, and how many of its changes were reported.
 		uint64 PlaybackId = 0;
-		FMetaSoundOutput LastValue;
+		int32 ChangesSeen = 0;
 	};
 
 	void ReportChangedOutputs();
+	static const FMetaSoundInstance* PlaybackOf(const FOutputWatch& Watch);
+	static TArray<FMetaSoundOutput> ChangesToReport(const FMetaSoundInstance& Playback, int32 ChangesSeen);
 	int32 FindWatch(uint64 WatchId) const;
 
 	TArray<FOutputWatch> Watches;

@@ -237,7 +237,7 @@ namespace HeaderTool
 		CheckPrefix(Cursor, Name, Macro.Text, bInterface ? "U" : "AU");
 		if (bInterface)
 		{
-			Class.PairedName = "I" + Class.Name.substr(1);
+			Class.PairedName = WithPrefixLetter('I', Class.Name);
 		}
 		Cursor.Match("final");
 		Cursor.Expect(":", Macro.Text + " class " + Class.Name + " must be defined with a base class");

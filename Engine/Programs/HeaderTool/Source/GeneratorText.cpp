@@ -1,5 +1,7 @@
 #include "GeneratorText.h"
 
+#include "TokenText.h"
+
 namespace HeaderTool
 {
 	std::string MakeFileId(std::string_view Path)
@@ -98,7 +100,7 @@ namespace HeaderTool
 		for (size_t Index = 1; Index < Class.Bases.size(); ++Index)
 		{
 			const std::string& Base = Class.Bases[Index];
-			if (Base.size() > 1 && Base[0] == 'I' && Context.InterfaceNames.contains("U" + Base.substr(1)))
+			if (Base.size() > 1 && Base[0] == 'I' && Context.InterfaceNames.contains(WithPrefixLetter('U', Base)))
 			{
 				Interfaces.push_back(Base);
 			}

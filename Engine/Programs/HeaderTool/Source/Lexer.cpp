@@ -312,7 +312,9 @@ namespace HeaderTool
 					}
 					++Pos;
 				}
-				const std::string Terminator = ")" + std::string(Source.substr(DelimiterStart, Pos - DelimiterStart)) + "\"";
+				// Appended piece by piece: ")" + std::string(...) makes g++ warn of an overlapping copy.
+				std::string Terminator(1, ')');
+				Terminator.append(Source.substr(DelimiterStart, Pos - DelimiterStart)).push_back('"');
 				const size_t End = Source.find(Terminator, Pos);
 				if (Pos >= Source.size() || End == std::string_view::npos)
 				{

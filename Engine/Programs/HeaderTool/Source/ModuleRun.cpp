@@ -3,6 +3,7 @@
 #include "Diagnostics.h"
 #include "Generator.h"
 #include "HeaderParser.h"
+#include "TokenText.h"
 
 #include <map>
 #include <set>
@@ -104,7 +105,7 @@ namespace HeaderTool
 				for (const FClass& Class : Header.Classes)
 				{
 					const std::string& Super = Class.Bases.empty() ? std::string() : Class.Bases.front();
-					if (Super.size() > 1 && Super[0] == 'I' && Context.InterfaceNames.contains("U" + Super.substr(1)))
+					if (Super.size() > 1 && Super[0] == 'I' && Context.InterfaceNames.contains(WithPrefixLetter('U', Super)))
 					{
 						throw FHeaderToolError(Header.Path, Class.Line,
 							"the first base of " + Class.Name + " must be its super class, not interface " + Super);

@@ -19,6 +19,16 @@ namespace HeaderTool
 		return Text;
 	}
 
+	std::string WithPrefixLetter(char Prefix, std::string_view ClassName)
+	{
+		std::string Name(1, Prefix);
+		if (!ClassName.empty())
+		{
+			Name.append(ClassName.substr(1));
+		}
+		return Name;
+	}
+
 	bool IsCppKeyword(std::string_view Word)
 	{
 		static constexpr std::array<std::string_view, 70> Keywords = {

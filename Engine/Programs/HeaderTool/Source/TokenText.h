@@ -19,6 +19,10 @@ namespace HeaderTool
 
 	std::string ToLower(std::string_view Text);
 
+	// The class name with its prefix letter swapped ("UFoo" and 'I' give "IFoo"). Built by
+	// appending: "I" + Name.substr(1) makes g++ warn of an overlapping copy that cannot happen.
+	std::string WithPrefixLetter(char Prefix, std::string_view ClassName);
+
 	// The contents of a string literal token, without prefix or quotes.
 	std::string UnquoteString(std::string_view Literal);
 }

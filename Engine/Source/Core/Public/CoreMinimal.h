@@ -13,4 +13,5 @@
 #include "Math/Quat.h"
 #include "Math/Transform.h"
 #include "Math/Color.h"
+#include "Math/Box.h"
 #include "Misc/App.h"

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 namespace
 {
@@ -26,16 +27,20 @@ std::align_val_t ObjectAlignment(const UClass* NativeClass)
 																					   : alignof(std::max_align_t));
 }
 
+// A name that is free in Outer. The numbers count up per base name across every outer, as the
+// engine's do, so the first or second try finds a free one however many objects were made before.
 FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 {
-	const FString Base = BaseName.IsNone() ? Class->GetName() : BaseName.ToString();
 	if (!BaseName.IsNone() && !FObjectHash::Get().Find(Outer, BaseName))
 	{
 		return BaseName;
 	}
-	for (int32 Suffix = 0;; ++Suffix)
+	static std::unordered_map<FName, int32>* LastNumbers = new std::unordered_map<FName, int32>();
+	const FName Base(BaseName.IsNone() ? Class->GetFName() : BaseName, 0);
+	int32& LastNumber = (*LastNumbers)[Base];
+	for (;;)
 	{
-		const FName Candidate(FString::Printf("%s_%d", *Base, Suffix));
+		const FName Candidate(Base, ++LastNumber);
 		if (!FObjectHash::Get().Find(Outer, Candidate))
 		{
 			return Candidate;
@@ -43,6 +48,90 @@ FName MakeUniqueObjectName(UObject* Outer, const UClass* Class, FName BaseName)
 	}
 }
 }
+
+// The inner lists, and the teardown that walks them.
+struct FObjectTeardown
+{
+	static void Link(UObject* Object)
+	{
+		UObject* Outer = Object->OuterPrivate;
+		if (!Outer)
+		{
+			return;
+		}
+		Object->NextSibling = Outer->FirstInner;
+		if (Outer->FirstInner)
+		{
+			Outer->FirstInner->PreviousSibling = Object;
+		}
+		Outer->FirstInner = Object;
+	}
+
+	static void Unlink(UObject* Object)
+	{
+		if (Object->PreviousSibling)
+		{
+			Object->PreviousSibling->NextSibling = Object->NextSibling;
+		}
+		else if (Object->OuterPrivate)
+		{
+			Object->OuterPrivate->FirstInner = Object->NextSibling;
+		}
+		if (Object->NextSibling)
+		{
+			Object->NextSibling->PreviousSibling = Object->PreviousSibling;
+		}
+		Object->PreviousSibling = nullptr;
+		Object->NextSibling = nullptr;
+	}
+
+	// The object, then everything inside it; each is flagged as it is taken, so nothing is taken twice.
+	static void Collect(UObject* Object, TArray<UObject*>& Doomed)
+	{
+		if (Object->HasAnyFlags(RF_BeginDestroyed))
+		{
+			return;
+		}
+		Object->SetFlags(RF_BeginDestroyed | RF_Garbage);
+		Doomed.Add(Object);
+		CollectInners(Object, Doomed);
+	}
+
+	static void CollectInners(UObject* Outer, TArray<UObject*>& Doomed)
+	{
+		for (UObject* Inner = Outer->FirstInner; Inner; Inner = Inner->NextSibling)
+		{
+			Collect(Inner, Doomed);
+		}
+	}
+
+	static void TearDown(const TArray<UObject*>& Doomed)
+	{
+		for (UObject* Object : Doomed)
+		{
+			Object->BeginDestroy();
+		}
+		// Out of the lists of the outers that stay, so that no survivor points at released memory.
+		for (UObject* Object : Doomed)
+		{
+			if (Object->OuterPrivate && !Object->OuterPrivate->HasAnyFlags(RF_BeginDestroyed))
+			{
+				Unlink(Object);
+			}
+		}
+		// Alignments first: a doomed object may be the class of another doomed object.
+		TArray<std::align_val_t> Alignments;
+		for (UObject* Object : Doomed)
+		{
+			Alignments.Add(ObjectAlignment(Object->GetClass()->GetNativeClass()));
+		}
+		for (int32 Index = 0; Index < Doomed.Num(); ++Index)
+		{
+			Doomed[Index]->~UObject();
+			::operator delete(Doomed[Index], Alignments[Index]);
+		}
+	}
+};
 
 FObjectInitializer::FObjectInitializer(UObject* InObject, UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags)
 	: Object(InObject)
@@ -88,6 +177,7 @@ void UObject::InitFromInitializer(const FObjectInitializer& ObjectInitializer)
 	ObjectFlags = ObjectInitializer.GetFlags();
 	InternalIndex = FUObjectArray::Get().AllocateIndex(this);
 	FObjectHash::Get().Add(this);
+	FObjectTeardown::Link(this);
 }
 
 UObject::~UObject()
@@ -240,35 +330,26 @@ UPackage* GetTransientPackage()
 
 void DestroyObjectsWithin(UObject* Outer)
 {
+	if (!Outer)
+	{
+		return;
+	}
 	TArray<UObject*> Doomed;
-	FUObjectArray& Array = FUObjectArray::Get();
-	for (int32 Index = 0; Index < Array.Num(); ++Index)
+	FObjectTeardown::CollectInners(Outer, Doomed);
+	FObjectTeardown::TearDown(Doomed);
+}
+
+void DestroyObjects(const TArray<UObject*>& Objects)
+{
+	TArray<UObject*> Doomed;
+	for (UObject* Object : Objects)
 	{
-		UObject* Object = Array.GetObjectAt(Index);
-		if (Object && Object->IsInOuter(Outer))
+		if (Object)
 		{
-			Doomed.Add(Object);
+			FObjectTeardown::Collect(Object, Doomed);
 		}
 	}
-	for (UObject* Object : Doomed)
-	{
-		if (!Object->HasAnyFlags(RF_BeginDestroyed))
-		{
-			Object->SetFlags(RF_BeginDestroyed | RF_Garbage);
-			Object->BeginDestroy();
-		}
-	}
-	// Alignments first: a doomed object may be the class of another doomed object.
-	TArray<std::align_val_t> Alignments;
-	for (UObject* Object : Doomed)
-	{
-		Alignments.Add(ObjectAlignment(Object->GetClass()->GetNativeClass()));
-	}
-	for (int32 Index = 0; Index < Doomed.Num(); ++Index)
-	{
-		Doomed[Index]->~UObject();
-		::operator delete(Doomed[Index], Alignments[Index]);
-	}
+	FObjectTeardown::TearDown(Doomed);
 }
 
 void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& OutObjects)

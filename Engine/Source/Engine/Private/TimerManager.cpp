@@ -67,7 +67,17 @@ void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, std::function<vo
 
 void FTimerManager::Tick(float DeltaTime)
 {
-	InternalTime += DeltaTime;
+	StartFrame(InternalTime + DeltaTime);
+	RunDueTimers();
+}
+
+void FTimerManager::StartFrame(double GameTimeSeconds)
+{
+	InternalTime = GameTimeSeconds;
+}
+
+void FTimerManager::RunDueTimers()
+{
 	bTicking = true;
 	while (!Heap.empty() && Heap.front().ExpireTime <= InternalTime)
 	{

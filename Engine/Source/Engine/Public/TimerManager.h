@@ -49,6 +49,8 @@ public:
 		}
 		InternalSetTimer(InOutHandle, std::move(Callback), Object, Rate, bLoop, FirstDelay);
 	}
+	// A plain callback is bound to no object and runs whatever it captured: an object that may be
+	// destroyed (and freed at the end of that frame) is captured by weak pointer.
 	void SetTimer(FTimerHandle& InOutHandle, std::function<void()> Callback, float Rate, bool bLoop = false,
 		float FirstDelay = -1.f)
 	{
@@ -58,6 +60,11 @@ public:
 	// Advances the timers' clock and runs every timer that came due. A looping timer that fell
 	// behind is called once for each whole period that passed.
 	void Tick(float DeltaTime);
+	// A world's frame is Tick in two steps. The clock moves to the frame's game time as the frame
+	// begins, so that a timer set in any phase of the frame counts its delay from that time; the
+	// timers that came due run in the frame's timer phase.
+	void StartFrame(double GameTimeSeconds);
+	void RunDueTimers();
 
 	// The timer's record while it exists (also while a looping timer is being called), else null.
 	const FTimerData* FindTimerByHandle(const FTimerHandle& Handle) const;

@@ -77,6 +77,13 @@ public:
 	}
 	T& Last(int32 IndexFromEnd = 0) { return (*this)[ArrayNum - 1 - IndexFromEnd]; }
 	const T& Last(int32 IndexFromEnd = 0) const { return (*this)[ArrayNum - 1 - IndexFromEnd]; }
+	// Removes the last element and answers it; the array must not be empty.
+	T Pop()
+	{
+		T Item = std::move(Last());
+		RemoveAt(ArrayNum - 1);
+		return Item;
+	}
 
 	int32 Add(const T& Item) { return Emplace(Item); }
 	int32 Add(T&& Item) { return Emplace(std::move(Item)); }

@@ -7,5 +7,6 @@ struct FVector2D;
 struct FRotator;
 struct FQuat;
 struct FTransform;
+struct FBox;
 struct FColor;
 struct FLinearColor;

@@ -209,6 +209,8 @@ inline FVector FMath::VInterpTo(const FVector& Current, const FVector& Target, f
 	{
 		return Target;
 	}
-	const FVector DeltaMove = Dist * Clamp(static_cast<double>(DeltaTime) * InterpSpeed, 0.0, 1.0);
+	// The fraction in single precision, as the scalar easing forms it; only the offset is double.
+	const float Alpha = Clamp(DeltaTime * InterpSpeed, 0.0f, 1.0f);
+	const FVector DeltaMove = Dist * static_cast<double>(Alpha);
 	return Current + DeltaMove;
 }

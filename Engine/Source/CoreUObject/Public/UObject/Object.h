@@ -46,7 +46,8 @@ public:
 	bool IsInOuter(const UObject* SomeOuter) const;
 
 	// The object stops being valid at once: weak pointers and IsValid no longer see it. Its memory
-	// stays until the world or process that owns it is torn down.
+	// stays until it is freed: with its world or process, or sooner when the engine destroys it
+	// (a destroyed actor, a sound that destroyed itself), at the end of the frame.
 	void MarkAsGarbage();
 	bool IsGarbage() const { return HasAnyFlags(RF_Garbage); }
 
@@ -61,7 +62,9 @@ public:
 
 	// Called once the constructors have run and the class's content defaults are applied.
 	virtual void PostInitProperties() {}
-	// Called when the object's owner tears it down, before its memory is released.
+	// Called when the object is torn down, before its memory is released. Every object torn down
+	// with it is flagged RF_BeginDestroyed before the first of these calls, and none is released
+	// before the last.
 	virtual void BeginDestroy() {}
 
 	template <typename TReturnType>
@@ -69,6 +72,7 @@ public:
 
 private:
 	friend struct FIntrinsicClassBootstrap;
+	friend struct FObjectTeardown;
 	void InitFromInitializer(const FObjectInitializer& ObjectInitializer);
 
 	UClass* ClassPrivate = nullptr;
@@ -76,6 +80,11 @@ private:
 	FName NamePrivate;
 	EObjectFlags ObjectFlags = RF_NoFlags;
 	int32 InternalIndex = -1;
+	// The objects whose outer this is, newest first, so that tearing an object down finds what is
+	// inside it without going through every object.
+	UObject* FirstInner = nullptr;
+	UObject* NextSibling = nullptr;
+	UObject* PreviousSibling = nullptr;
 };
 
 // True for a live object: not null and not marked as garbage.

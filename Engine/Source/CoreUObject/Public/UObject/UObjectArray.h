@@ -41,6 +41,8 @@ public:
 	}
 	UObject* GetObjectAt(int32 Index) const { return Items[static_cast<size_t>(Index)].Object; }
 	int32 Num() const { return static_cast<int32>(Items.size()); }
+	// The live objects: the slots less those free for reuse.
+	int32 GetObjectArrayNumMinusAvailable() const { return Num() - static_cast<int32>(FreeIndices.size()); }
 
 private:
 	std::vector<FItem> Items;

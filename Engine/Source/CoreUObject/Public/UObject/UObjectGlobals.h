@@ -82,6 +82,10 @@ const T* Cast(const UObject* Object)
 // Tears down Outer's inner objects (and theirs): BeginDestroy, then their memory is released.
 // The engine calls it when a world ends; nothing may refer to those objects afterwards.
 COREUOBJECT_API void DestroyObjectsWithin(UObject* Outer);
+// Tears down the objects themselves with everything inside them, as DestroyObjectsWithin does. An
+// object listed twice, or inside another listed one, is torn down once. Weak pointers to them read
+// null from then on; nothing else may refer to them.
+COREUOBJECT_API void DestroyObjects(const TArray<UObject*>& Objects);
 
 // Every live object whose class is Class or a subclass of it.
 COREUOBJECT_API void GetObjectsOfClass(const UClass* Class, TArray<UObject*>& OutObjects);

@@ -8,7 +8,12 @@
 
 void FAudioDevice::AddActiveComponent(UAudioComponent* Component)
 {
-	ActiveComponents.AddUnique(Component);
+	// A flag rather than a search: a level starts thousands of sounds.
+	if (!Component->bAdvancedByAudioDevice)
+	{
+		Component->bAdvancedByAudioDevice = true;
+		ActiveComponents.Add(Component);
+	}
 }
 
 void FAudioDevice::Advance(float DeltaSeconds)
@@ -22,8 +27,20 @@ void FAudioDevice::Advance(float DeltaSeconds)
 			Live->AdvancePlayback(DeltaSeconds);
 		}
 	}
-	ActiveComponents.RemoveAll([](const TWeakObjectPtr<UAudioComponent>& Component)
-		{ return !Component.IsValid() || !Component->IsPlaying(); });
+	ActiveComponents.RemoveAll(
+		[](const TWeakObjectPtr<UAudioComponent>& Component)
+		{
+			UAudioComponent* Live = Component.Get();
+			if (Live && Live->IsPlaying())
+			{
+				return false;
+			}
+			if (Live)
+			{
+				Live->bAdvancedByAudioDevice = false;
+			}
+			return true;
+		});
 }
 
 void FAudioDevice::RecordPlayedSound(USoundBase* Sound, float Volume, float Pitch, float StartTime, bool b2D,
@@ -39,6 +56,11 @@ void FAudioDevice::RecordPlayedSound(USoundBase* Sound, float Volume, float Pitc
 	Played.bUISound = bUISound;
 	Played.Owner = const_cast<AActor*>(Owner);
 	Played.WorldTime = World ? World->WorldClockSeconds : 0.0;
+	// Let go in blocks, so that each sound costs the same on average.
+	if (PlayedSounds.Num() >= 2 * MinPlayedSoundsKept)
+	{
+		PlayedSounds.RemoveAt(0, PlayedSounds.Num() - MinPlayedSoundsKept + 1);
+	}
 	PlayedSounds.Add(Played);
 }
 

@@ -19,6 +19,20 @@ bool BlocksTrace(const UPrimitiveComponent& Component, ECollisionChannel TraceCh
 	const ECollisionResponse QueryResponse = ResponseParams.CollisionResponse.GetResponse(Component.GetCollisionObjectType());
 	return FMath::Min(ComponentResponse, QueryResponse) == ECR_Block;
 }
+
+// Whether A's actor was spawned before B's, or, for one actor, whether A was made before B.
+bool ComesFirstInWorld(const UWorld& World, const UPrimitiveComponent& A, const UPrimitiveComponent& B)
+{
+	const AActor* OwnerA = A.GetOwner();
+	const AActor* OwnerB = B.GetOwner();
+	if (OwnerA == OwnerB)
+	{
+		const TArray<UActorComponent*>& Components = OwnerA->GetComponents();
+		return Components.Find(const_cast<UPrimitiveComponent*>(&A)) < Components.Find(const_cast<UPrimitiveComponent*>(&B));
+	}
+	const TArray<AActor*>& Actors = World.GetActors();
+	return Actors.Find(const_cast<AActor*>(OwnerA)) < Actors.Find(const_cast<AActor*>(OwnerB));
+}
 }
 
 bool WorldLineTraceByChannel(const UWorld* World, FHitResult& OutHit, const FVector& Start, const FVector& End,
@@ -29,28 +43,26 @@ bool WorldLineTraceByChannel(const UWorld* World, FHitResult& OutHit, const FVec
 	{
 		return false;
 	}
+	const UPrimitiveComponent* HitComponent = nullptr;
 	FHitResult Candidate;
-	for (const AActor* Actor : World->GetActors())
+	const auto Visit = [&](const UPrimitiveComponent* Primitive, double& InOutMaxDistance)
 	{
-		if (!IsValid(Actor) || !Actor->GetActorEnableCollision() || Params.IsActorIgnored(Actor))
+		const AActor* Actor = Primitive->GetOwner();
+		if (!IsValid(Primitive) || !IsValid(Actor) || !Actor->GetActorEnableCollision() || Params.IsActorIgnored(Actor)
+			|| !TakesPartInQueries(Primitive->GetCollisionEnabled()) || !BlocksTrace(*Primitive, TraceChannel, ResponseParams)
+			|| !Primitive->LineTraceComponent(Candidate, Start, End))
 		{
-			continue;
+			return;
 		}
-		for (const UActorComponent* Component : Actor->GetComponents())
+		if (!HitComponent || Candidate.Distance < OutHit.Distance
+			|| (Candidate.Distance == OutHit.Distance && ComesFirstInWorld(*World, *Primitive, *HitComponent)))
 		{
-			const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
-			if (!IsValid(Primitive) || !TakesPartInQueries(Primitive->GetCollisionEnabled())
-				|| !BlocksTrace(*Primitive, TraceChannel, ResponseParams))
-			{
-				continue;
-			}
-			if (Primitive->LineTraceComponent(Candidate, Start, End)
-				&& (!OutHit.bBlockingHit || Candidate.Distance < OutHit.Distance))
-			{
-				OutHit = Candidate;
-			}
+			OutHit = Candidate;
+			HitComponent = Primitive;
+			InOutMaxDistance = OutHit.Distance;
 		}
-	}
+	};
+	World->CollisionBroadPhaseAccessor().TraceSegment(Start, End, (End - Start).Size(), Visit);
 	return OutHit.bBlockingHit;
 }
 

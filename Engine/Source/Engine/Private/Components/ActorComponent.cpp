@@ -1,6 +1,9 @@
 #include "Components/ActorComponent.h"
 
+#include "Engine/Engine.h"
+#include "Engine/World.h"
 #include "GameFramework/Actor.h"
+#include "TimerManager.h"
 #include "UObject/UObjectGlobals.h"
 
 UActorComponent::UActorComponent()
@@ -26,9 +29,39 @@ void UActorComponent::JoinOwner()
 void UActorComponent::PostInitProperties()
 {
 	Super::PostInitProperties();
-	if (OwnerPrivate && OwnerPrivate->HasActorBegunPlay() && !OwnerPrivate->IsActorBeingDestroyed())
+	if (!OwnerPrivate || OwnerPrivate->IsActorBeingDestroyed())
+	{
+		return;
+	}
+	if (OwnerPrivate->HasActorRegisteredAllComponents())
+	{
+		RegisterComponent();
+	}
+	if (OwnerPrivate->HasActorBegunPlay())
 	{
 		DispatchBeginPlay();
+	}
+}
+
+void UActorComponent::RegisterComponent()
+{
+	if (IsRegistered() || !OwnerPrivate || IsGarbage())
+	{
+		return;
+	}
+	RegisteredWorld = OwnerPrivate->ActorWorldAccessor();
+	if (RegisteredWorld)
+	{
+		OnRegister();
+	}
+}
+
+void UActorComponent::UnregisterComponent()
+{
+	if (IsRegistered())
+	{
+		OnUnregister();
+		RegisteredWorld = nullptr;
 	}
 }
 
@@ -72,4 +105,33 @@ void UActorComponent::DispatchBeginPlay()
 void UActorComponent::EndPlay(EEndPlayReason Reason)
 {
 	bHasBegunPlay = false;
+}
+
+void UActorComponent::DestroyComponent()
+{
+	if (IsGarbage())
+	{
+		return;
+	}
+	if (bHasBegunPlay)
+	{
+		EndPlay(EEndPlayReason::Destroyed);
+	}
+	UnregisterComponent();
+	if (UWorld* World = WorldFromContextObject(this))
+	{
+		World->WorldTimerManagerAccessor().ClearAllTimersForObject(this);
+		World->FreeAtEndOfFrame(this);
+	}
+	MarkAsGarbage();
+}
+
+void UActorComponent::BeginDestroy()
+{
+	// An owner torn down with it needs no tidying.
+	if (OwnerPrivate && !OwnerPrivate->HasAnyFlags(RF_BeginDestroyed))
+	{
+		OwnerPrivate->RemoveOwnedComponent(this);
+	}
+	Super::BeginDestroy();
 }

@@ -138,6 +138,6 @@ void UAudioComponent::FinishPlayback()
 	Stop();
 	if (bAutoDestroy)
 	{
-		MarkAsGarbage();
+		DestroyComponent();
 	}
 }

@@ -1,5 +1,6 @@
 #include "Components/CapsuleComponent.h"
 
+#include "Collision/ShapeBounds.h"
 #include "Collision/ShapeSegmentTests.h"
 
 UCapsuleComponent::UCapsuleComponent() = default;
@@ -13,6 +14,7 @@ void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool 
 {
 	CapsuleRadius = FMath::Max(0.f, InRadius);
 	CapsuleHalfHeight = FMath::Max3(0.f, InHalfHeight, InRadius);
+	UpdateCollisionBounds();
 }
 
 void UCapsuleComponent::SetCapsuleRadius(float Radius, bool bUpdateOverlaps)
@@ -34,6 +36,11 @@ float UCapsuleComponent::GetScaledCapsuleHalfHeight() const
 {
 	const double AxisScale = FMath::Abs(GetComponentScale().Z);
 	return FMath::Max(static_cast<float>(CapsuleHalfHeight * AxisScale), GetScaledCapsuleRadius());
+}
+
+FBox UCapsuleComponent::CalcCollisionBounds() const
+{
+	return CapsuleShapeBounds(GetComponentTransform(), GetScaledCapsuleRadius(), GetScaledCapsuleHalfHeight());
 }
 
 bool UCapsuleComponent::LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const

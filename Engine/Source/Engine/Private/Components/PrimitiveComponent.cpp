@@ -1,5 +1,7 @@
 #include "Components/PrimitiveComponent.h"
 
+#include "Engine/World.h"
+
 UPrimitiveComponent::UPrimitiveComponent() = default;
 
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer)
@@ -10,4 +12,59 @@ UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitial
 bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const
 {
 	return false;
+}
+
+void UPrimitiveComponent::OnRegister()
+{
+	Super::OnRegister();
+	UpdateCollisionBounds();
+}
+
+void UPrimitiveComponent::OnUnregister()
+{
+	if (BroadPhaseProxy != INDEX_NONE)
+	{
+		GetRegisteredWorld()->CollisionBroadPhaseAccessor().RemoveProxy(BroadPhaseProxy);
+		BroadPhaseProxy = INDEX_NONE;
+	}
+	Super::OnUnregister();
+}
+
+void UPrimitiveComponent::OnUpdateTransform()
+{
+	Super::OnUpdateTransform();
+	UpdateCollisionBounds();
+}
+
+void UPrimitiveComponent::BeginDestroy()
+{
+	// A component torn down with its world, or destroyed on its own, leaves no box behind.
+	UnregisterComponent();
+	Super::BeginDestroy();
+}
+
+void UPrimitiveComponent::UpdateCollisionBounds()
+{
+	if (!IsRegistered())
+	{
+		return;
+	}
+	FCollisionBroadPhase& BroadPhase = GetRegisteredWorld()->CollisionBroadPhaseAccessor();
+	const FBox Bounds = CalcCollisionBounds();
+	if (!Bounds.IsValid)
+	{
+		if (BroadPhaseProxy != INDEX_NONE)
+		{
+			BroadPhase.RemoveProxy(BroadPhaseProxy);
+			BroadPhaseProxy = INDEX_NONE;
+		}
+	}
+	else if (BroadPhaseProxy == INDEX_NONE)
+	{
+		BroadPhaseProxy = BroadPhase.AddProxy(this, Bounds);
+	}
+	else
+	{
+		BroadPhase.MoveProxy(BroadPhaseProxy, Bounds);
+	}
 }

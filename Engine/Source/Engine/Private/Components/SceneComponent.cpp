@@ -29,6 +29,25 @@ void USceneComponent::AttachDuringConstruction(USceneComponent* InParent, FName 
 	UpdateComponentToWorld();
 }
 
+void USceneComponent::BeginDestroy()
+{
+	if (AttachParent && !AttachParent->HasAnyFlags(RF_BeginDestroyed))
+	{
+		AttachParent->AttachChildren.Remove(this);
+	}
+	for (USceneComponent* Child : AttachChildren)
+	{
+		if (!Child->HasAnyFlags(RF_BeginDestroyed))
+		{
+			const FTransform WorldTransform = Child->ComponentToWorld;
+			Child->AttachParent = nullptr;
+			Child->AttachSocketName = FName();
+			Child->SetWorldTransform(WorldTransform);
+		}
+	}
+	Super::BeginDestroy();
+}
+
 FRotator USceneComponent::GetComponentRotation() const
 {
 	// A root keeps the rotator it was given; going through the quaternion would round it.
@@ -133,6 +152,7 @@ void USceneComponent::UpdateComponentToWorld()
 {
 	const FTransform RelativeTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
 	ComponentToWorld = AttachParent ? RelativeTransform * ParentSocketTransform() : RelativeTransform;
+	OnUpdateTransform();
 	for (USceneComponent* Child : AttachChildren)
 	{
 		Child->UpdateComponentToWorld();

@@ -1,5 +1,6 @@
 #include "Components/SkeletalMeshComponent.h"
 
+#include "Collision/ShapeBounds.h"
 #include "Collision/ShapeSegmentTests.h"
 #include "UObject/UObjectGlobals.h"
 
@@ -13,6 +14,13 @@ USkeletalMeshComponent::USkeletalMeshComponent(const FObjectInitializer& ObjectI
 void USkeletalMeshComponent::SetSkeletalMeshAsset(USkeletalMesh* NewMesh)
 {
 	SkeletalMeshAsset = NewMesh;
+	UpdateCollisionBounds();
+}
+
+FBox USkeletalMeshComponent::CalcCollisionBounds() const
+{
+	return SkeletalMeshAsset ? BoxShapeBounds(GetComponentTransform(), SkeletalMeshAsset->BoxExtent * GetComponentScale().GetAbs())
+							 : FBox();
 }
 
 void USkeletalMeshComponent::SetAnimInstanceClass(UClass* NewClass)

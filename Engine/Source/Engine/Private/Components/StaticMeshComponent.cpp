@@ -1,5 +1,6 @@
 #include "Components/StaticMeshComponent.h"
 
+#include "Collision/ShapeBounds.h"
 #include "Collision/ShapeSegmentTests.h"
 #include "Engine/StaticMesh.h"
 
@@ -17,7 +18,13 @@ bool UStaticMeshComponent::SetStaticMesh(UStaticMesh* NewMesh)
 		return false;
 	}
 	StaticMesh = NewMesh;
+	UpdateCollisionBounds();
 	return true;
+}
+
+FBox UStaticMeshComponent::CalcCollisionBounds() const
+{
+	return StaticMesh ? BoxShapeBounds(GetComponentTransform(), StaticMesh->BoxExtent * GetComponentScale().GetAbs()) : FBox();
 }
 
 bool UStaticMeshComponent::LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const

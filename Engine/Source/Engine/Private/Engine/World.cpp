@@ -89,6 +89,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
 	{
 		Actor->SetActorTransform(*Transform);
 	}
+	Actor->RegisterAllComponents();
 	if (Params.bDeferConstruction)
 	{
 		Actor->bHasFinishedSpawning = false;
@@ -120,21 +121,36 @@ void UWorld::BeginPlay()
 }
 
 // A frame, in this order:
-//   the clocks: WorldFrameDeltaSeconds = DeltaSeconds, WorldClockSeconds += DeltaSeconds;
+//   the clocks: WorldFrameDeltaSeconds = DeltaSeconds, WorldClockSeconds += DeltaSeconds, and the
+//      timer manager's clock with them, so a timer set in any phase counts from this frame's time;
 //   1. input steps, 2. audio steps, each in the order they were added;
 //   3. the actors whose tick is enabled, in spawn order, then the active ticking components of
 //      each actor, actor by actor in spawn order;
-//   4. the timers.
+//   4. the timers that came due;
+//   then what was destroyed is freed.
 // Game code relies on this order.
 void UWorld::StepFrame(float DeltaSeconds)
 {
 	++FrameCounter;
 	WorldFrameDeltaSeconds = DeltaSeconds;
 	WorldClockSeconds += DeltaSeconds;
+	TimerManager.StartFrame(WorldClockSeconds);
 	RunFrameSteps(InputSteps, DeltaSeconds);
 	RunFrameSteps(AudioSteps, DeltaSeconds);
 	TickActors(DeltaSeconds);
-	TimerManager.Tick(DeltaSeconds);
+	TimerManager.RunDueTimers();
+	FreeDestroyedObjects();
+}
+
+void UWorld::FreeDestroyedObjects()
+{
+	if (ObjectsToFree.IsEmpty())
+	{
+		return;
+	}
+	// Taken out first: what is torn down may destroy more, which then waits for the next frame.
+	const TArray<UObject*> Doomed = std::move(ObjectsToFree);
+	DestroyObjects(Doomed);
 }
 
 void UWorld::AddFrameStep(EWorldFramePhase Phase, UObject* Owner, std::function<void(float DeltaSeconds)> Step)

@@ -96,6 +96,7 @@ void AActor::Destroy()
 	{
 		EndPlay(EEndPlayReason::Destroyed);
 	}
+	UnregisterAllComponents();
 	UWorld* World = ActorWorldAccessor();
 	for (UActorComponent* Component : OwnedComponents)
 	{
@@ -109,8 +110,37 @@ void AActor::Destroy()
 	{
 		World->WorldTimerManagerAccessor().ClearAllTimersForObject(this);
 		World->RemoveActor(this);
+		World->FreeAtEndOfFrame(this);
 	}
 	MarkAsGarbage();
+}
+
+void AActor::RegisterAllComponents()
+{
+	bHasRegisteredAllComponents = true;
+	// By index: registering may make components.
+	for (int32 Index = 0; Index < OwnedComponents.Num(); ++Index)
+	{
+		OwnedComponents[Index]->RegisterComponent();
+	}
+}
+
+void AActor::UnregisterAllComponents()
+{
+	bHasRegisteredAllComponents = false;
+	for (UActorComponent* Component : OwnedComponents)
+	{
+		Component->UnregisterComponent();
+	}
+}
+
+void AActor::RemoveOwnedComponent(UActorComponent* Component)
+{
+	OwnedComponents.Remove(Component);
+	if (RootComponent == Component)
+	{
+		RootComponent = nullptr;
+	}
 }
 
 bool AActor::SetRootComponent(USceneComponent* NewRootComponent)

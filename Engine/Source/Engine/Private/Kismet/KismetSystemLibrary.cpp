@@ -33,7 +33,8 @@ bool UKismetSystemLibrary::LineTraceSingle(const UObject* WorldContextObject, co
 	EDrawDebugTrace::Type DrawDebugType, FHitResult& OutHit, bool bIgnoreSelf, FLinearColor TraceColor,
 	FLinearColor TraceHitColor, float DrawTime)
 {
-	FCollisionQueryParams Params(FName("LineTraceSingle"), bTraceComplex);
+	static const FName TraceTag("LineTraceSingle");
+	FCollisionQueryParams Params(TraceTag, bTraceComplex);
 	Params.AddIgnoredActors(ActorsToIgnore);
 	if (bIgnoreSelf)
 	{

@@ -26,10 +26,13 @@ struct FPlayedSound
 };
 
 // A world's audio: it advances the playing audio components in the audio phase of every frame
-// and records every sound that starts, so that tests and front ends know what was heard.
+// and records the sounds that start, so that tests and front ends know what was heard lately.
 class ENGINE_API FAudioDevice
 {
 public:
+	// The record keeps at least this many of the latest sounds; older ones are let go in blocks.
+	static constexpr int32 MinPlayedSoundsKept = 1024;
+
 	explicit FAudioDevice(const UWorld* InWorld) : World(InWorld) {}
 
 	// Advanced from the next audio phase on, while it plays.
@@ -39,6 +42,8 @@ public:
 
 	void RecordPlayedSound(USoundBase* Sound, float Volume, float Pitch, float StartTime, bool b2D, bool bUISound,
 		const AActor* Owner);
+	// The sounds started since the record was last cleared, oldest first: all of them up to twice
+	// MinPlayedSoundsKept, then the latest MinPlayedSoundsKept or more.
 	const TArray<FPlayedSound>& GetPlayedSounds() const { return PlayedSounds; }
 	void ClearPlayedSounds() { PlayedSounds.Empty(); }
 

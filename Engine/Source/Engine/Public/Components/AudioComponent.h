@@ -32,7 +32,7 @@ enum class EAudioFaderCurve : uint8
 
 // Plays one sound at a time. The world's audio device advances the playback in the audio phase
 // of each frame; when the sound ends on its own (or a fade out completes) the component stops,
-// and is destroyed if bAutoDestroy.
+// and is destroyed if bAutoDestroy (freed at the end of that frame).
 UCLASS()
 class ENGINE_API UAudioComponent : public USceneComponent, public IAudioParameterControllerInterface
 {
@@ -87,6 +87,8 @@ private:
 	void FinishPlayback();
 
 	std::unique_ptr<ISoundInstance> SoundInstance;
+	// In the audio device's list of components to advance.
+	bool bAdvancedByAudioDevice = false;
 	float FadeVolume = 1.f;
 	bool bFading = false;
 	float FadeStartVolume = 1.f;

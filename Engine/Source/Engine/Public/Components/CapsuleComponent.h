@@ -29,6 +29,7 @@ public:
 	float GetScaledCapsuleHalfHeight() const;
 
 	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const override;
+	virtual FBox CalcCollisionBounds() const override;
 
 private:
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)

@@ -34,8 +34,20 @@ public:
 	// The first point where the segment meets this component's shape, whatever its collision
 	// settings (the trace that calls it checks those). The base has no shape.
 	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const;
+	// The world box around the shape that LineTraceComponent sees; not valid without a shape.
+	// Traces only try components whose box the segment crosses, so a shape overrides both.
+	virtual FBox CalcCollisionBounds() const { return FBox(); }
+
+protected:
+	virtual void OnRegister() override;
+	virtual void OnUnregister() override;
+	virtual void OnUpdateTransform() override;
+	virtual void BeginDestroy() override;
+	// Shapes call it when their size changes, so that traces see the new size.
+	void UpdateCollisionBounds();
 
 private:
+	int32 BroadPhaseProxy = INDEX_NONE;
 	ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
 	ECollisionChannel ObjectType = ECC_WorldStatic;
 	FCollisionResponseContainer Responses;

@@ -51,10 +51,14 @@ public:
 	// The world transform that children attached at the socket follow. A plain component has no
 	// sockets: every child follows the component itself.
 	virtual FTransform GetSocketTransform(FName InSocketName) const { return ComponentToWorld; }
+	// Parent and children that stay lose it; a child keeps where it stands in the world.
+	virtual void BeginDestroy() override;
 
 protected:
 	// Recomputes this component's world transform from its parent's, then its children's.
 	void UpdateComponentToWorld();
+	// After this component's world transform changed, before its children's change.
+	virtual void OnUpdateTransform() {}
 
 private:
 	// Where the parent puts this component: its socket's transform, or the world without a parent.

@@ -30,6 +30,7 @@ public:
 
 	// The mesh's box, each axis times the absolute world scale along it.
 	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const override;
+	virtual FBox CalcCollisionBounds() const override;
 
 	// Scales the speed of every animation on this mesh.
 	UPROPERTY(EditAnywhere, BlueprintReadWrite)

@@ -15,13 +15,15 @@ public:
 	explicit USphereComponent(const FObjectInitializer& ObjectInitializer);
 
 	// Negative radii count as zero. Overlaps are not modelled, so bUpdateOverlaps changes nothing.
-	void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps = true) { SphereRadius = FMath::Max(0.f, InSphereRadius); }
+	void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps = true);
 	float GetUnscaledSphereRadius() const { return SphereRadius; }
 	// Times the largest absolute world scale component.
 	float GetScaledSphereRadius() const { return static_cast<float>(SphereRadius * GetShapeRadiusScale()); }
 
 	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const override;
+	virtual FBox CalcCollisionBounds() const override;
 
 private:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	float SphereRadius = 32.f;
 };

@@ -23,7 +23,9 @@ public:
 
 	// The mesh's box, each axis times the absolute world scale along it.
 	virtual bool LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const override;
+	virtual FBox CalcCollisionBounds() const override;
 
 private:
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	TObjectPtr<UStaticMesh> StaticMesh;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Collision/CollisionBroadPhase.h"
 #include "CoreMinimal.h"
 #include "TimerManager.h"
 #include "UObject/Class.h"
@@ -71,7 +72,8 @@ public:
 		return SpawnActor<T>(Class, &Transform, Params);
 	}
 	// The live actors in spawn order. Destroying an actor removes it at once, so loops that may
-	// destroy actors go over a copy.
+	// destroy actors go over a copy. A destroyed actor's memory is freed at the end of the frame
+	// (or of the next frame, when it was destroyed between frames).
 	const TArray<AActor*>& GetActors() const { return Actors; }
 
 	// Begins play for every actor in spawn order; actors spawned from then on begin as they spawn.
@@ -87,6 +89,9 @@ public:
 	void AddFrameStep(EWorldFramePhase Phase, UObject* Owner, std::function<void(float DeltaSeconds)> Step);
 
 	FTimerManager& WorldTimerManagerAccessor() { return TimerManager; }
+	// The boxes of the registered primitive components, which traces go through.
+	FCollisionBroadPhase& CollisionBroadPhaseAccessor() { return CollisionBroadPhase; }
+	const FCollisionBroadPhase& CollisionBroadPhaseAccessor() const { return CollisionBroadPhase; }
 
 	// The world's subsystem of class T (or of a subclass of it), or null.
 	template <class T>
@@ -97,6 +102,7 @@ public:
 
 private:
 	friend class AActor;
+	friend class UActorComponent;
 
 	struct FFrameStep
 	{
@@ -105,6 +111,10 @@ private:
 	};
 
 	void RemoveActor(AActor* Actor) { Actors.Remove(Actor); }
+	// Destroyed objects of this world (actors, components) are freed once the frame is over, when
+	// nothing of the frame still holds them.
+	void FreeAtEndOfFrame(UObject* Object) { ObjectsToFree.Add(Object); }
+	void FreeDestroyedObjects();
 	UWorldSubsystem* FindSubsystem(const UClass* Class) const;
 	static void RunFrameSteps(TArray<FFrameStep>& Steps, float DeltaSeconds);
 	void TickActors(float DeltaSeconds);
@@ -113,7 +123,9 @@ private:
 	TArray<UWorldSubsystem*> Subsystems;
 	TArray<FFrameStep> InputSteps;
 	TArray<FFrameStep> AudioSteps;
+	TArray<UObject*> ObjectsToFree;
 	FTimerManager TimerManager;
+	FCollisionBroadPhase CollisionBroadPhase;
 	uint64 FrameCounter = 0;
 	bool bBegunPlay = false;
 	bool bTearingDown = false;

@@ -48,15 +48,21 @@ public:
 	virtual void ActorFrameUpdate(float DeltaSeconds) {}
 
 	// Ends play, clears the actor's timers and takes it out of its world at once. Weak pointers to
-	// it and its components read null from then on.
+	// it and its components read null from then on; the world frees them at the end of the frame.
 	void Destroy();
 	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
+
+	// Registers every component made so far, and those made from now on as they are made; the
+	// world calls it as it spawns the actor.
+	void RegisterAllComponents();
+	void UnregisterAllComponents();
+	bool HasActorRegisteredAllComponents() const { return bHasRegisteredAllComponents; }
 
 	USceneComponent* GetRootComponent() const { return RootComponent; }
 	// Only a scene component this actor owns can be its root.
 	bool SetRootComponent(USceneComponent* NewRootComponent);
 	// Every component made inside this actor, in the order they were made, including those that
-	// destroyed themselves since.
+	// destroyed themselves since, until the world frees them at the end of the frame.
 	const TArray<UActorComponent*>& GetComponents() const { return OwnedComponents; }
 	// The first live component of the class or a subclass, in the order they were made.
 	UActorComponent* GetComponentByClass(TSubclassOf<UActorComponent> ComponentClass) const;
@@ -95,11 +101,13 @@ private:
 	friend class UActorComponent;
 	friend class UWorld;
 	void AddOwnedComponent(UActorComponent* Component) { OwnedComponents.Add(Component); }
+	void RemoveOwnedComponent(UActorComponent* Component);
 
 	TArray<UActorComponent*> OwnedComponents;
 	USceneComponent* RootComponent = nullptr;
 	bool bActorHasBegunPlay = false;
 	bool bHasFinishedSpawning = true;
+	bool bHasRegisteredAllComponents = false;
 	bool bActorIsBeingDestroyed = false;
 	bool bHidden = false;
 	bool bActorEnableCollision = true;
