@@ -5,6 +5,7 @@
 #include "Fixtures/TestTickComponent.h"
 #include "Fixtures/TestTimerTarget.h"
 #include "GameFramework/Actor.h"
+#include "GameFramework/Pawn.h"
 #include "TimerManager.h"
 #include "UObject/UObjectArray.h"
 #include "UObject/UObjectGlobals.h"
@@ -39,6 +40,12 @@ TEST(ActorClassTest, GameActorsInheritTheEngineConfiguration)
 		EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Config)) << *Class->GetName();
 		EXPECT_EQ(Class->GetConfigName(), FName("Engine")) << *Class->GetName();
 	}
+}
+
+TEST(ActorClassTest, PawnsAreConfiguredWithTheGame)
+{
+	EXPECT_TRUE(APawn::StaticClass()->HasAnyClassFlags(CLASS_Config));
+	EXPECT_EQ(APawn::StaticClass()->GetConfigName(), FName("Game"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -57,6 +57,8 @@ const FClassCase ClassCases[] = {
 	{"GameManager", {"Actor", "Object"}},
 	{"WidgetInWorld", {"Actor", "Object"}},
 	{"DynamicGameplayCamera", {"Actor", "Object"}},
+	{"AIBase", {"Pawn", "Actor", "Object"}},
+	{"SpawnerEnemy", {"Actor", "Object"}},
 };
 
 TEST(GamePackageTest, EachClassIsFoundByNameWithItsParents)

@@ -7,7 +7,7 @@
 class UInputComponent;
 
 // An actor that a controller can possess: the player's avatar or an AI's body.
-UCLASS()
+UCLASS(config=Game)
 class ENGINE_API APawn : public AActor
 {
 	GENERATED_BODY()
