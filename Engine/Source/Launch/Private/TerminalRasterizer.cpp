@@ -24,20 +24,21 @@ constexpr double BlinkHalfPeriodSeconds = 0.1;
 // Parents followed from an overlay, so that a loop of parents cannot hang the view.
 constexpr int32 MaxMaterialParents = 16;
 
-// What one primitive draws, and where.
-struct FPrimitiveDraw
-{
-	const UPrimitiveComponent* Component = nullptr;
-	double Depth = 0.0;
-	bool bText = false;
-};
-
 // The asset a primitive shows, with its box; none for a primitive that draws no asset.
 struct FShownAsset
 {
 	const FTerminalLook* Look = nullptr;
 	FVector BoxExtent = FVector::ZeroVector;
 	bool bSprite = false;
+};
+
+// What one primitive draws, and how far away.
+struct FPrimitiveDraw
+{
+	const UPrimitiveComponent* Component = nullptr;
+	FShownAsset Asset;
+	double Depth = 0.0;
+	bool bText = false;
 };
 
 FShownAsset ShownAsset(const UPrimitiveComponent* Component)
@@ -280,14 +281,15 @@ void RasterizeWorld(const UWorld* World, FTerminalGrid& Grid)
 				continue;
 			}
 			const bool bText = Primitive->IsA<UTextRenderComponent>();
-			if (!bText && !ShownAsset(Primitive).Look)
+			const FShownAsset Asset = ShownAsset(Primitive);
+			if (!bText && !Asset.Look)
 			{
 				continue;
 			}
 			const double Depth = (Primitive->GetComponentLocation() - View.Location) | View.Forward;
 			if (IsInFrontOfView(View, Depth))
 			{
-				Draws.Add({Primitive, Depth, bText});
+				Draws.Add({Primitive, Asset, Depth, bText});
 			}
 		}
 	}
@@ -301,7 +303,7 @@ void RasterizeWorld(const UWorld* World, FTerminalGrid& Grid)
 		}
 		else
 		{
-			DrawAsset(Grid, View, Draw.Component, ShownAsset(Draw.Component), World->WorldClockSeconds);
+			DrawAsset(Grid, View, Draw.Component, Draw.Asset, World->WorldClockSeconds);
 		}
 	}
 }
