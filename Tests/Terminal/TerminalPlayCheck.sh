@@ -14,8 +14,9 @@
 # The screen is polled for what should appear; nothing waits a fixed time for the game.
 set -euo pipefail
 
-readonly Game=$1
-readonly Settings=$2
+# The pane's shell works in a folder of its own: paths are made absolute first.
+readonly Game=$(realpath "$1")
+readonly Settings=$(realpath "$2")
 readonly Part=$3
 readonly Seed=7
 readonly SkipCode=77
