@@ -55,6 +55,7 @@ const FClassCase ClassCases[] = {
 	{"CustomPlayerController_MainMenu", {"CustomPlayerController", "PlayerController", "Controller", "Actor", "Object"}},
 	{"InterfaceInteractionPlayerEnemy", {"Interface", "Object"}},
 	{"GameManager", {"Actor", "Object"}},
+	{"Players", {"Pawn", "Actor", "Object"}},
 	{"WidgetInWorld", {"Actor", "Object"}},
 	{"DynamicGameplayCamera", {"Actor", "Object"}},
 	{"AIBase", {"Pawn", "Actor", "Object"}},
