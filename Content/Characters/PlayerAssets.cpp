@@ -1,6 +1,7 @@
 #include "Animation/AnimMontage.h"
 #include "ContentBuilder.h"
 #include "Engine/SkeletalMesh.h"
+#include "Engine/TerminalLook.h"
 #include "GameContent.h"
 #include "GameContentPaths.h"
 #include "Materials/MaterialInstanceConstant.h"
@@ -14,6 +15,15 @@ namespace
 // The body stands in the middle of its lane, through the height of the pooled actors' probes.
 const FVector BodyExtent(30.0, 30.0, 90.0);
 const FVector MaskExtent(15.0, 10.0, 15.0);
+const FTerminalLook BodyLook{"@", FColor::White};
+// Each mask in its colour, Red, Yellow and Pink.
+const FTerminalLook MaskLooks[] = {
+	{"^", FColor::Red},
+	{"^", FColor::Yellow},
+	{"^", FColor(255, 105, 180)},
+};
+// While the player cannot be hurt, its body blinks in its own glyph and colour.
+const FTerminalLook InvincibleLook{"", FColor::Transparent, true};
 
 void MakeMontages(FContentBuilder& Content, std::span<const TCHAR* const> Paths, float Seconds)
 {
@@ -43,12 +53,14 @@ void MakePlayerAssets(FContentBuilder& Content)
 	if (USkeletalMesh* Body = Content.NewAsset<USkeletalMesh>(GamePaths::PlayerMesh))
 	{
 		Body->BoxExtent = BodyExtent;
+		Body->TerminalLook = BodyLook;
 	}
-	for (const TCHAR* Path : GamePaths::MaskMeshes)
+	for (int32 Colour = 0; Colour < 3; ++Colour)
 	{
-		if (USkeletalMesh* Mask = Content.NewAsset<USkeletalMesh>(Path))
+		if (USkeletalMesh* Mask = Content.NewAsset<USkeletalMesh>(GamePaths::MaskMeshes[Colour]))
 		{
 			Mask->BoxExtent = MaskExtent;
+			Mask->TerminalLook = MaskLooks[Colour];
 		}
 	}
 	// An attack, and a lane change, fit inside the on-beat window.
@@ -64,5 +76,6 @@ void MakePlayerAssets(FContentBuilder& Content)
 	if (UMaterialInstanceConstant* Invincible = Content.NewAsset<UMaterialInstanceConstant>(GamePaths::InvincibleMaterial))
 	{
 		Invincible->Parent = Overlay;
+		Invincible->TerminalLook = InvincibleLook;
 	}
 }

@@ -2,6 +2,7 @@
 #include "ContentBuilder.h"
 #include "Engine/SkeletalMesh.h"
 #include "Engine/StaticMesh.h"
+#include "Engine/TerminalLook.h"
 #include "GameContent.h"
 #include "GameContentPaths.h"
 #include "Sound/SoundBase.h"
@@ -14,6 +15,15 @@ const FVector EnemyExtent(40.0, 40.0, 90.0);
 const FVector WallExtent(45.0, 45.0, 100.0);
 const FVector HeartExtent(30.0, 30.0, 60.0);
 
+// An enemy shows the colour of the mask that kills it.
+const FTerminalLook EnemyLooks[] = {
+	{"E", FColor::Red},
+	{"E", FColor::Yellow},
+	{"E", FColor(255, 105, 180)},
+};
+const FTerminalLook WallLook{"W", FColor(200, 200, 200)};
+const FTerminalLook HeartLook{"+", FColor::Green};
+
 void MakeMontage(FContentBuilder& Content, const TCHAR* Path, float Seconds)
 {
 	if (UAnimMontage* Montage = Content.NewAsset<UAnimMontage>(Path))
@@ -25,11 +35,12 @@ void MakeMontage(FContentBuilder& Content, const TCHAR* Path, float Seconds)
 
 void MakePooledAssets(FContentBuilder& Content)
 {
-	for (const TCHAR* Path : GamePaths::EnemyMeshes)
+	for (int32 Colour = 0; Colour < 3; ++Colour)
 	{
-		if (USkeletalMesh* Mesh = Content.NewAsset<USkeletalMesh>(Path))
+		if (USkeletalMesh* Mesh = Content.NewAsset<USkeletalMesh>(GamePaths::EnemyMeshes[Colour]))
 		{
 			Mesh->BoxExtent = EnemyExtent;
+			Mesh->TerminalLook = EnemyLooks[Colour];
 		}
 	}
 	// A step takes a fifth of a second at the pooled actors' speed; a kill plays a little longer.
@@ -42,9 +53,11 @@ void MakePooledAssets(FContentBuilder& Content)
 	if (UStaticMesh* Wall = Content.NewAsset<UStaticMesh>(GamePaths::WallMesh))
 	{
 		Wall->BoxExtent = WallExtent;
+		Wall->TerminalLook = WallLook;
 	}
 	if (UStaticMesh* Heart = Content.NewAsset<UStaticMesh>(GamePaths::HeartMesh))
 	{
 		Heart->BoxExtent = HeartExtent;
+		Heart->TerminalLook = HeartLook;
 	}
 }

@@ -276,6 +276,43 @@ TEST_F(InGameLevelTest, ThePlayerHasItsActionsMasksMontagesSoundsAndOverlay)
 	EXPECT_EQ(Player->InvincibleMaterial.Get(), Invincible);
 	ASSERT_NE(Player->MaterialInstanceDynamic.Get(), nullptr);
 	EXPECT_EQ(Player->MaterialInstanceDynamic->Parent.Get(), Invincible);
+	// In the terminal view the body blinks while it cannot be hurt.
+	EXPECT_TRUE(Invincible->TerminalLook.bBlink);
 	EXPECT_GT(Player->InvincibilityDuration, 0.f);
+}
+
+// The terminal view draws every mesh and sprite in the look its asset gives; none is left at the
+// engine's default.
+TEST_F(InGameLevelTest, EverythingTheLevelShowsHasALookOfItsOwn)
+{
+	const FTerminalLook Default{"#"};
+	int32 Shown = 0;
+	for (const AActor* Actor : Game.GetWorld()->GetActors())
+	{
+		for (const UActorComponent* Component : Actor->GetComponents())
+		{
+			const FTerminalLook* Look = nullptr;
+			if (const auto* Static = Cast<UStaticMeshComponent>(Component); Static && Static->GetStaticMesh())
+			{
+				Look = &Static->GetStaticMesh()->TerminalLook;
+			}
+			else if (const auto* Skeletal = Cast<USkeletalMeshComponent>(Component); Skeletal && Skeletal->GetSkeletalMeshAsset())
+			{
+				Look = &Skeletal->GetSkeletalMeshAsset()->TerminalLook;
+			}
+			else if (const auto* Sprite = Cast<UPaperSpriteComponent>(Component); Sprite && Sprite->GetSprite())
+			{
+				Look = &Sprite->GetSprite()->TerminalLook;
+			}
+			if (Look)
+			{
+				++Shown;
+				EXPECT_NE(*Look, Default) << *Component->GetPathName();
+				EXPECT_FALSE(Look->Glyph.IsEmpty()) << *Component->GetPathName();
+			}
+		}
+	}
+	// The bridge's segments and decor, the pool members, the player with its masks, the hearts.
+	EXPECT_EQ(Shown, 35 + 61 + 45 + 3 + 3);
 }
 }
