@@ -1,3 +1,4 @@
+#include "Components/ArrowComponent.h"
 #include "ContentBuilder.h"
 #include "Engine/World.h"
 #include "GameContent.h"
@@ -6,7 +7,6 @@
 #include "GameFramework/AutoPossessSubsystem.h"
 #include "Gameplay/DynamicGameplayCamera.h"
 #include "Gameplay/GameManager.h"
-#include "Components/ArrowComponent.h"
 #include "Gameplay/MoveBridge.h"
 #include "Gameplay/Players.h"
 #include "Gameplay/SpawnerEnemy.h"
