@@ -42,19 +42,25 @@ function(pellmar_module_reflected_headers out)
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
-# pellmar_add_module(NAME <name> DIR <dir> [PACKAGE </Script/Name>] [DEPENDS <modules>...] [TEST_ONLY])
+# pellmar_add_module(NAME <name> DIR <dir> [PACKAGE </Script/Name>] [DEPENDS <modules>...] [EXCLUDE <subdirs>...]
+#                    [TEST_ONLY])
 #
 # A module is an object library: its static registration records must reach every program that
 # links it, which a static archive would drop. Headers that declare reflected types are run
-# through the header tool, whose output lands in the build tree beside the module. The reflected
+# through the header tool, whose output lands in the build tree beside the module. Subfolders named
+# in EXCLUDE are left to targets of their own. The reflected
 # headers of every module in DEPENDS, directly or not, go to the tool as references, so that a
 # class may implement an interface declared in a module it depends on.
 function(pellmar_add_module)
-  cmake_parse_arguments(M "TEST_ONLY" "NAME;DIR;PACKAGE" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(M "TEST_ONLY" "NAME;DIR;PACKAGE" "DEPENDS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${M_DIR}/*.h)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
   list(FILTER headers EXCLUDE REGEX "/CMakeFiles/")
   list(FILTER sources EXCLUDE REGEX "/CMakeFiles/")
+  foreach(subdir ${M_EXCLUDE})
+    list(FILTER headers EXCLUDE REGEX "^${M_DIR}/${subdir}/")
+    list(FILTER sources EXCLUDE REGEX "^${M_DIR}/${subdir}/")
+  endforeach()
 
   set(reflected "")
   foreach(header ${headers})

@@ -1,10 +1,13 @@
+#include "CursesScreen.h"
 #include "DisplayReport.h"
 #include "Engine/MapRegistry.h"
 #include "GameOptions.h"
 #include "HeadlessRun.h"
 #include "InputScript.h"
 #include "LaunchEngineLoop.h"
+#include "TerminalView.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -37,11 +40,21 @@ int PlayHeadless(FEngineLoop& Loop, const FHeadlessRunSettings& Run)
 	return 0;
 }
 
-// The interactive front end of a terminal. Until the terminal view exists, a terminal gets the
-// headless run as well.
+// The terminal view, played by a person at the keyboard; a terminal it cannot drive gets the
+// headless run.
 int PlayInTerminal(FEngineLoop& Loop, const FHeadlessRunSettings& Run)
 {
-	return PlayHeadless(Loop, Run);
+	FString Error;
+	std::unique_ptr<FCursesScreen> Screen = FCursesScreen::Open(Error);
+	if (!Screen)
+	{
+		std::fprintf(stderr, "%s: playing headless\n", *Error);
+		return PlayHeadless(Loop, Run);
+	}
+	const auto Start = std::chrono::steady_clock::now();
+	RunTerminalView(Loop, *Screen,
+		[Start]() { return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count(); });
+	return 0;
 }
 }
 

@@ -23,7 +23,8 @@ enum class EVerticalTextAligment : uint8
 	EVRTA_QuadTop,
 };
 
-// A text standing in the world. Nothing is drawn: front ends read the text and its layout.
+// A text standing in the world, drawn as it reads whichever way the view looks (the terminal view
+// gives each character one cell); front ends also read the text and its layout.
 UCLASS()
 class ENGINE_API UTextRenderComponent : public UPrimitiveComponent
 {
@@ -37,6 +38,7 @@ public:
 	void SetHorizontalAlignment(EHorizTextAligment Value) { HorizontalAlignment = Value; }
 	void SetVerticalAlignment(EVerticalTextAligment Value) { VerticalAlignment = Value; }
 	void SetWorldSize(float Value) { WorldSize = Value; }
+	void SetTextRenderColor(FColor Value) { TextRenderColor = Value; }
 
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	FText Text;
@@ -50,4 +52,7 @@ public:
 	// Height of the characters in world units.
 	UPROPERTY(EditAnywhere, BlueprintReadOnly)
 	float WorldSize = 26.0f;
+
+	UPROPERTY(EditAnywhere, BlueprintReadOnly)
+	FColor TextRenderColor = FColor::White;
 };

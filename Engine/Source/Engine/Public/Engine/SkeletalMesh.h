@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Engine/TerminalLook.h"
 #include "UObject/Object.h"
 #include "SkeletalMesh.generated.h"
 
@@ -19,4 +20,8 @@ public:
 	// is put on a component.
 	UPROPERTY(EditAnywhere)
 	FVector BoxExtent = FVector::ZeroVector;
+
+	// How the mesh shows in the terminal view.
+	UPROPERTY(EditAnywhere)
+	FTerminalLook TerminalLook{"#"};
 };
