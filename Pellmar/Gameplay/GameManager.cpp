@@ -217,7 +217,7 @@ void AGameManager::TryStartGame()
 	}
 	PlayerOneRef->BingDynamicGameManager(this);
 
-	SpawnerEnemyRef->SetGameManagerRef(this);
+	SpawnerEnemyRef->GameManagerRef = this;
 	SpawnerEnemyRef->CustomBeginPlay();
 
 	WidgetInWorldRef->GameManagerRef = this;

@@ -155,6 +155,9 @@ protected:
 	TArray<int32> CurrentSpawnCount;
 
 private:
+	// The run's start hands itself to the spawner directly; the setter is content's.
+	friend class AGameManager;
+
 	// The lanes shorten their counts as game time passes, each until it holds its final value.
 	void RampSpawnCounts(float GameSeconds);
 	// Lane's gate and arrow. A closed gate opens and refuses this selection; an open one takes

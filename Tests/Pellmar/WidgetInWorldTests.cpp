@@ -2,7 +2,9 @@
 #include "Components/TextRenderComponent.h"
 #include "Engine/World.h"
 #include "Gameplay/GameManager.h"
+#include "Gameplay/Players.h"
 #include "Gameplay/WidgetInWorld.h"
+#include "Kismet/GameplayStatics.h"
 #include "PaperSprite.h"
 #include "PaperSpriteComponent.h"
 #include "UObject/Class.h"
@@ -387,13 +389,33 @@ struct FBindingCase
 	const TCHAR* Handler;
 };
 
+TEST_F(WidgetInWorldTest, ThePlayersLivesRedrawTheHearts)
+{
+	APlayers* Player = World->SpawnActor<APlayers>();
+	Widget->HeartSprites = {Held, Lost};
+	World->BeginPlay();
+	Manager->PlayerOneRef = Player;
+	Widget->GameManagerRef = Manager;
+	Widget->CustomBeginPlay();
+	ASSERT_EQ(Widget->PlayerOneRef, Player);
+
+	UGameplayStatics::ApplyDamage(Player, 10.0f, nullptr, Manager, nullptr);
+	EXPECT_EQ(ShownHearts(), (TArray<UPaperSprite*>{Held, Held, Lost}));
+
+	IInterfaceInteractionPlayerEnemy::Execute_IncrementLive(Player);
+	EXPECT_EQ(ShownHearts(), (TArray<UPaperSprite*>{Held, Held, Held}));
+}
+
 TEST_F(WidgetInWorldTest, EachWiringBindsEachHandlerOnceMore)
 {
+	APlayers* Player = World->SpawnActor<APlayers>();
+	Manager->PlayerOneRef = Player;
 	Widget->GameManagerRef = Manager;
 	const FBindingCase Cases[] = {
 		{"score", &Manager->OnScoreChanged, "TickScore"},
 		{"multiplier", &Manager->OnMultiplicatorChanged, "TickMultiplicator"},
 		{"survive time", &Manager->OnSurviveTimeChanged, "TickTime"},
+		{"lives", &Player->OnLiveChange, "TickLives"},
 	};
 	for (const int32 Wirings : {1, 2})
 	{

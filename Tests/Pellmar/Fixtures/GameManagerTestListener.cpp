@@ -10,6 +10,7 @@ void UGameManagerTestListener::Listen(AGameManager& Manager)
 	Manager.OnScoreChanged.AddDynamic(this, &UGameManagerTestListener::OnScoreChanged);
 	Manager.OnMultiplicatorChanged.AddDynamic(this, &UGameManagerTestListener::OnMultiplicatorChanged);
 	Manager.OnSurviveTimeChanged.AddDynamic(this, &UGameManagerTestListener::OnSurviveTimeChanged);
+	Manager.OnEndGame.AddDynamic(this, &UGameManagerTestListener::OnEndGame);
 }
 
 void UGameManagerTestListener::OnPreHeartBeat(float BeatInterval)
@@ -44,4 +45,9 @@ void UGameManagerTestListener::OnMultiplicatorChanged(float NewMultiplicator)
 void UGameManagerTestListener::OnSurviveTimeChanged(float NewSurviveTime)
 {
 	SurviveTimes.Add(NewSurviveTime);
+}
+
+void UGameManagerTestListener::OnEndGame()
+{
+	++EndGames;
 }

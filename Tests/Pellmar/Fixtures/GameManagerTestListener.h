@@ -31,6 +31,9 @@ public:
 	UFUNCTION()
 	void OnSurviveTimeChanged(float NewSurviveTime);
 
+	UFUNCTION()
+	void OnEndGame();
+
 	FString Label;
 	// Beat broadcasts as "<Label> Pre" and "<Label> Beat", shared between listeners to show the order.
 	TArray<FString>* SharedLog = nullptr;
@@ -41,4 +44,5 @@ public:
 	TArray<int32> Scores;
 	TArray<float> Multiplicators;
 	TArray<float> SurviveTimes;
+	int32 EndGames = 0;
 };

@@ -35,7 +35,12 @@ USoundBase* FGameManagerTestWorld::NewSound(const TCHAR* Name) const
 
 UMetaSoundSource* FGameManagerTestWorld::NewMusic(std::initializer_list<float> BeatIntervals) const
 {
-	UMetaSoundSource* Music = NewObject<UMetaSoundSource>(World);
+	return NewMusic(*World, BeatIntervals);
+}
+
+UMetaSoundSource* FGameManagerTestWorld::NewMusic(UObject& Outer, std::initializer_list<float> BeatIntervals)
+{
+	UMetaSoundSource* Music = NewObject<UMetaSoundSource>(&Outer);
 	Music->BeatOutputName = "TestID";
 	Music->TrackInputName = "SelectSoundID";
 	Music->PlayNextInputName = "OnPlayNext";
@@ -48,9 +53,14 @@ UMetaSoundSource* FGameManagerTestWorld::NewMusic(std::initializer_list<float> B
 
 UGameManagerTestListener* FGameManagerTestWorld::NewListener(const TCHAR* Label) const
 {
-	UGameManagerTestListener* Listener = NewObject<UGameManagerTestListener>(World);
+	return NewListener(*Manager, Label);
+}
+
+UGameManagerTestListener* FGameManagerTestWorld::NewListener(AGameManager& Manager, const TCHAR* Label)
+{
+	UGameManagerTestListener* Listener = NewObject<UGameManagerTestListener>(Manager.ActorWorldAccessor());
 	Listener->Label = Label;
-	Listener->Listen(*Manager);
+	Listener->Listen(Manager);
 	return Listener;
 }
 

@@ -8,6 +8,7 @@ class AGameManager;
 class FAudioDevice;
 class UGameManagerTestListener;
 class UMetaSoundSource;
+class UObject;
 class USoundBase;
 class UWorld;
 
@@ -31,8 +32,12 @@ public:
 	USoundBase* NewSound(const TCHAR* Name) const;
 	// A music graph with the names the game uses and one integer beat track per interval.
 	UMetaSoundSource* NewMusic(std::initializer_list<float> BeatIntervals) const;
+	// The same music for another world's manager.
+	static UMetaSoundSource* NewMusic(UObject& Outer, std::initializer_list<float> BeatIntervals);
 	// Listens to the manager's delegates.
 	UGameManagerTestListener* NewListener(const TCHAR* Label = TEXT("Listener")) const;
+	// Listens to another world's manager.
+	static UGameManagerTestListener* NewListener(AGameManager& Manager, const TCHAR* Label = TEXT("Listener"));
 
 	void StepSeconds(double Seconds) const;
 

@@ -20,6 +20,7 @@
 #include "Gameplay/GameManager.h"
 #include "Gameplay/MoveBridge.h"
 #include "Gameplay/Players.h"
+#include "Gameplay/WidgetInWorld.h"
 #include "InputAction.h"
 #include "InputMappingContext.h"
 #include "MetasoundOutput.h"
@@ -30,7 +31,8 @@
 #include <cmath>
 #include <cstdlib>
 
-FPlayerTestWorld::FPlayerTestWorld(const std::function<void(APlayers&)>& SetUpContent)
+FPlayerTestWorld::FPlayerTestWorld(const std::function<void(APlayers&)>& SetUpContent,
+	const std::function<void(FPlayerTestWorld&)>& AddToLevel)
 {
 	static int32 NumWorlds = 0;
 	SetDefaultInputComponentClass(UEnhancedInputComponent::StaticClass());
@@ -44,10 +46,9 @@ FPlayerTestWorld::FPlayerTestWorld(const std::function<void(APlayers&)>& SetUpCo
 
 	Manager = World->SpawnActor<AGameManager>();
 	Bridge = World->SpawnActor<AMoveBridge>();
-	// The level instance names the bridge; the manager finds the spawner when the run starts.
+	// The level instance names the bridge; the manager finds the spawner at begin play.
 	Spawner = World->SpawnActor<ASpawnerProbe>();
 	Spawner->MoveBridgeRef = Bridge;
-	Manager->SpawnerEnemyRef = Spawner;
 	// Placed off the origin, as a level may place it: play begins on the middle lane all the same.
 	const FTransform PlayerStart(FVector(250.0, -40.0, 30.0));
 	Player = World->SpawnActor<APlayers>(APlayers::StaticClass(), &PlayerStart);
@@ -56,6 +57,10 @@ FPlayerTestWorld::FPlayerTestWorld(const std::function<void(APlayers&)>& SetUpCo
 	if (SetUpContent)
 	{
 		SetUpContent(*Player);
+	}
+	if (AddToLevel)
+	{
+		AddToLevel(*this);
 	}
 	Controller = World->SpawnActor<ACustomPlayerController_InGame>();
 	Controller->SetPlayer(LocalPlayer);
@@ -87,6 +92,12 @@ FPlayerTestWorld::~FPlayerTestWorld()
 FAudioDevice& FPlayerTestWorld::GetAudioDevice() const
 {
 	return *AudioDeviceOf(World);
+}
+
+AWidgetInWorld* FPlayerTestWorld::AddDisplay()
+{
+	Display = World->SpawnActor<AWidgetInWorld>();
+	return Display;
 }
 
 void FPlayerTestWorld::Wire() const

@@ -13,6 +13,7 @@ class APlayerTestTarget;
 class APooledMemberProbe;
 class APlayers;
 class ASpawnerProbe;
+class AWidgetInWorld;
 class FAudioDevice;
 class UAnimMontage;
 class UEnhancedInputLocalPlayerSubsystem;
@@ -25,6 +26,7 @@ class UWorld;
 // A playing world laid out as the in-game level: a game manager, a spawner that names the level's
 // bridge, and the player pawn, possessed by the in-game controller of a local player whose mapping
 // context ties keys to the pawn's move and mask actions. Key presses go through the whole input path.
+// Without a display and music the manager waits at begin play, and tests wire the pawn themselves.
 class FPlayerTestWorld
 {
 public:
@@ -32,8 +34,10 @@ public:
 	// Frames of a 0.2 s window: it ends in the twelfth frame after the one that opens it.
 	static constexpr int32 WindowFrames = 12;
 
-	// SetUpContent runs on the pawn before play begins, as content defaults would.
-	explicit FPlayerTestWorld(const std::function<void(APlayers&)>& SetUpContent = nullptr);
+	// SetUpContent runs on the pawn before play begins, as content defaults would; AddToLevel then
+	// places whatever else the level holds and sets the other content defaults.
+	explicit FPlayerTestWorld(const std::function<void(APlayers&)>& SetUpContent = nullptr,
+		const std::function<void(FPlayerTestWorld&)>& AddToLevel = nullptr);
 	~FPlayerTestWorld();
 	FPlayerTestWorld(const FPlayerTestWorld&) = delete;
 	FPlayerTestWorld& operator=(const FPlayerTestWorld&) = delete;
@@ -46,6 +50,9 @@ public:
 	ACustomPlayerController_InGame& GetController() const { return *Controller; }
 	UPlayerTestListener& GetListener() const { return *Listener; }
 	FAudioDevice& GetAudioDevice() const;
+	// The level's display, once AddDisplay has placed it.
+	AWidgetInWorld* GetDisplay() const { return Display; }
+	AWidgetInWorld* AddDisplay();
 
 	// What the run's start does for the pawn: hands it the game manager, which knows the spawner.
 	void Wire() const;
@@ -94,6 +101,7 @@ private:
 	ASpawnerProbe* Spawner = nullptr;
 	APlayers* Player = nullptr;
 	ACustomPlayerController_InGame* Controller = nullptr;
+	AWidgetInWorld* Display = nullptr;
 	UPlayerTestListener* Listener = nullptr;
 	UInputAction* MoveAction = nullptr;
 	UInputAction* MaskAction = nullptr;
