@@ -34,7 +34,12 @@ readonly Work=$(mktemp -d)
 Tmux() { tmux -L "$Socket" -f /dev/null "$@"; }
 cleanup() {
 	Tmux kill-server 2>/dev/null || true
-	rm -rf "$Work"
+	# The pane's shell may still be writing into the folder while it dies.
+	for _ in 1 2 3 4 5; do
+		rm -rf "$Work" 2>/dev/null && return 0
+		sleep 1
+	done
+	return 0
 }
 trap cleanup EXIT
 
