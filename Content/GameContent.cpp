@@ -22,6 +22,7 @@ bool MountGameContent(FString& OutError)
 	MakePlayerClass(Content);
 	MakePooledClasses(Content);
 	MakeSpawnerClass(Content);
+	MakeMenuTitleClass(Content);
 	MakeMainMenuMap(Content);
 	MakeInGameMap(Content);
 	return Content.Finish(OutError);

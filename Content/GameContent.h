@@ -18,5 +18,6 @@ void MakeCameraClass(FContentBuilder& Content);
 void MakePlayerClass(FContentBuilder& Content);
 void MakePooledClasses(FContentBuilder& Content);
 void MakeSpawnerClass(FContentBuilder& Content);
+void MakeMenuTitleClass(FContentBuilder& Content);
 void MakeMainMenuMap(FContentBuilder& Content);
 void MakeInGameMap(FContentBuilder& Content);

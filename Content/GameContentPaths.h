@@ -83,6 +83,7 @@ namespace GamePaths
 	inline constexpr const TCHAR* GameManager = "/Game/Blueprints/BP_GameManager";
 	inline constexpr const TCHAR* WidgetInWorld = "/Game/Blueprints/BP_WidgetInWorld";
 	inline constexpr const TCHAR* GameplayCamera = "/Game/Blueprints/BP_DynamicGameplayCamera";
+	inline constexpr const TCHAR* MenuTitle = "/Game/Blueprints/UI/BP_MenuTitle";
 	inline constexpr const TCHAR* Spawner = "/Game/Blueprints/BP_SpawnerEnemy";
 	inline constexpr const TCHAR* Player = "/Game/Blueprints/BP_Players";
 	// The pooled actors' common base, and one class per kind.
