@@ -6,3 +6,8 @@ void UContentBeatListener::OnHeartBeat(float BeatInterval)
 {
 	BeatTimes.Add(World->WorldClockSeconds);
 }
+
+void UContentBeatListener::OnEndGame()
+{
+	EndTimes.Add(World->WorldClockSeconds);
+}

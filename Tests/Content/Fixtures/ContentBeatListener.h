@@ -6,7 +6,8 @@
 
 class UWorld;
 
-// Stands in for what follows the beat: records the game time of every beat it hears.
+// Stands in for what follows the beat and the end of a run: records the game time of every beat
+// and every end it hears.
 UCLASS()
 class UContentBeatListener : public UObject
 {
@@ -16,6 +17,10 @@ public:
 	UFUNCTION()
 	void OnHeartBeat(float BeatInterval);
 
+	UFUNCTION()
+	void OnEndGame();
+
 	const UWorld* World = nullptr;
 	TArray<double> BeatTimes;
+	TArray<double> EndTimes;
 };
