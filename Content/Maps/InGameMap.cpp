@@ -35,10 +35,10 @@ constexpr double DecorSideX = 400.0;
 const FVector SpawnerLocation(100.0, -1500.0, 0.0);
 const FVector KillPointLocation(300.0, 200.0, 50.0);
 
-// The display stands beside the bridge behind the player, turned to face the camera, which looks
-// along yaw 210.
-const FVector DisplayLocation(250.0, 200.0, 200.0);
-const FRotator DisplayRotation(0.0, 30.0, 0.0);
+// The display stands on the right of the bridge beside the player, turned to face the camera,
+// which looks up the bridge along yaw 270.
+const FVector DisplayLocation(250.0, 0.0, 200.0);
+const FRotator DisplayRotation(0.0, 90.0, 0.0);
 
 // What the level places, resolved when content is mounted.
 struct FInGameLevel
