@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 
 namespace
 {
@@ -256,6 +257,11 @@ struct FKillCase
 	const TCHAR* Name;
 	bool bPerfect;
 };
+
+void PrintTo(const FKillCase& Case, std::ostream* Out)
+{
+	*Out << Case.Name;
+}
 
 class WholeRunKillTest : public InGameContentTest, public testing::WithParamInterface<FKillCase>
 {

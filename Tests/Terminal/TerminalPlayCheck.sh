@@ -147,12 +147,18 @@ HeldHearts() { Screen | head -n -1 | grep -oF -- "$HeldHeart" | wc -l; }
 LostHearts() { Screen | head -n -1 | grep -oF -- "$LostHeart" | wc -l; }
 ScoreIsShown() { [ -n "$(ShownScore)" ]; }
 
-# Changes lanes until a change on the beat scores.
+# Changes lanes until a change on the beat scores. On a loaded machine the keys can miss every beat
+# of a run: a run that ends first is followed by another one.
 ScoreByChangingLanes() {
-	local -r Deadline=$((SECONDS + 60))
+	local -r Deadline=$((SECONDS + 180))
 	local Key=a
-	while [ "$(ShownScore)" = 000000 ]; do
+	until [ -n "$(ShownScore)" ] && [ "$(ShownScore)" != 000000 ]; do
 		((SECONDS < Deadline)) || Fail "the score never changed while changing lanes"
+		if Shows "/Game/Maps/MainMenu  |  Q quits"; then
+			Type Enter
+			WaitFor 30 "next run (the in-game level on the status line)" Shows "/Game/Maps/InGame"
+			continue
+		fi
 		Type "$Key"
 		if [ "$Key" = a ]; then Key=d; else Key=a; fi
 		sleep 0.15
