@@ -1,3 +1,4 @@
+#include "Components/TextRenderComponent.h"
 #include "ContentTestGame.h"
 #include "EngineTestHelpers.h"
 #include "GameContentPaths.h"
@@ -5,11 +6,32 @@
 #include "DisplayReport.h"
 #include "Gameplay/GameManager.h"
 #include "Gameplay/Players.h"
+#include "TerminalProjection.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+// The menu shows the game's name and how to start, in front of its view.
+TEST(LevelFlowTest, TheMainMenuShowsTheTitleAndTheStartKey)
+{
+	FContentTestGame Game;
+	ASSERT_TRUE(Game.IsStarted()) << *Game.GetError();
+	const TArray<AActor*> Titles = Game.ActorsOf(ContentClassAt(GamePaths::MenuTitle));
+	ASSERT_EQ(Titles.Num(), 1);
+	TArray<FString> Texts;
+	const FTerminalView View = FindTerminalView(Game.GetWorld());
+	for (const UActorComponent* Component : Titles[0]->GetComponents())
+	{
+		if (const auto* Text = Cast<UTextRenderComponent>(Component))
+		{
+			Texts.Add(Text->Text.ToString());
+			EXPECT_GT((Text->GetComponentLocation() - View.Location) | View.Forward, 0.0) << *Text->Text.ToString();
+		}
+	}
+	EXPECT_EQ(Texts, TArray<FString>({"PELLMAR", "Press Enter to play"}));
+}
+
 TEST(LevelFlowTest, EnterOnTheMainMenuOpensTheInGameLevel)
 {
 	FContentTestGame Game;

@@ -215,6 +215,7 @@ TEST_F(WholeRunTest, MembersAppearAtTheLaneArrowsAndWallsGoByUntilTheKillLineCle
 	};
 
 	AAIBase* Wall = nullptr;
+	int32 SeenComingOn = 0;
 	ASSERT_TRUE(StepUntil(Game,
 		[&]
 		{
@@ -226,6 +227,7 @@ TEST_F(WholeRunTest, MembersAppearAtTheLaneArrowsAndWallsGoByUntilTheKillLineCle
 					if (!Arrows.IsEmpty() && Member->GetActorLocation().Y <= Arrows[0].Y + 1.0)
 					{
 						EXPECT_TRUE(AtAnArrow(*Member)) << *Member->GetActorLocation().ToString();
+						++SeenComingOn;
 					}
 				}
 			}
@@ -233,6 +235,8 @@ TEST_F(WholeRunTest, MembersAppearAtTheLaneArrowsAndWallsGoByUntilTheKillLineCle
 			Wall = Walls.IsEmpty() ? nullptr : Walls[0];
 			return Wall != nullptr;
 		}));
+
+	EXPECT_GT(SeenComingOn, 0);
 
 	const double KillY = PropertyValue<TObjectPtr<UArrowComponent>>(Spawner, TEXT("KillPoint"))->GetComponentLocation().Y;
 	double FurthestY = Wall->GetActorLocation().Y;
