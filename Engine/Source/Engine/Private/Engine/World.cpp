@@ -13,12 +13,22 @@ bool ShouldActorTick(const AActor* Actor)
 	return IsValid(Actor) && !Actor->IsActorBeingDestroyed() && Actor->HasActorBegunPlay() && Actor->IsActorTickEnabled();
 }
 
+void EndFrameSection(EWorldFrameSection Section)
+{
+	if (UWorld::FrameSectionEnded)
+	{
+		UWorld::FrameSectionEnded(Section);
+	}
+}
+
 bool ShouldComponentTick(const UActorComponent* Component)
 {
 	return IsValid(Component) && Component->HasBegunPlay() && Component->IsActive()
 		&& Component->PrimaryComponentTick.IsTickFunctionEnabled();
 }
 }
+
+FWorldFrameSectionHook UWorld::FrameSectionEnded = nullptr;
 
 UWorld::UWorld() = default;
 
@@ -136,10 +146,15 @@ void UWorld::StepFrame(float DeltaSeconds)
 	WorldClockSeconds += DeltaSeconds;
 	TimerManager.StartFrame(WorldClockSeconds);
 	RunFrameSteps(InputSteps, DeltaSeconds);
+	EndFrameSection(EWorldFrameSection::Input);
 	RunFrameSteps(AudioSteps, DeltaSeconds);
+	EndFrameSection(EWorldFrameSection::Audio);
 	TickActors(DeltaSeconds);
+	EndFrameSection(EWorldFrameSection::ActorTicks);
 	TimerManager.RunDueTimers();
+	EndFrameSection(EWorldFrameSection::Timers);
 	FreeDestroyedObjects();
+	EndFrameSection(EWorldFrameSection::Frees);
 }
 
 void UWorld::FreeDestroyedObjects()
