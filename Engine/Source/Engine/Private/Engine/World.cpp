@@ -203,8 +203,9 @@ void UWorld::RunFrameSteps(TArray<FFrameStep>& Steps, float DeltaSeconds)
 void UWorld::TickActors(float DeltaSeconds)
 {
 	// Updates may spawn or destroy actors: those spawned wait for the next frame, those destroyed
-	// are skipped.
-	const TArray<AActor*> ActorsToTick = Actors;
+	// are skipped. The copy keeps its memory from frame to frame.
+	ActorsToTick.Reset();
+	ActorsToTick.Append(Actors);
 	for (AActor* Actor : ActorsToTick)
 	{
 		if (ShouldActorTick(Actor))

@@ -134,6 +134,8 @@ private:
 	void TickActors(float DeltaSeconds);
 
 	TArray<AActor*> Actors;
+	// The actors the frame under way updates.
+	TArray<AActor*> ActorsToTick;
 	TArray<UWorldSubsystem*> Subsystems;
 	TArray<FFrameStep> InputSteps;
 	TArray<FFrameStep> AudioSteps;
