@@ -178,12 +178,7 @@ void AAIBase::TickMoveOnRhythm()
 	if (GetActorLocation() == TargetLocation)
 	{
 		SetActorLocation(TargetLocation);
-		FTimerManager& Timers = ActorTimerManagerAccessor();
-		if (Timers.FindTimerByHandle(MoveTimerHandle))
-		{
-			Timers.ClearTimerByHandle(MoveTimerHandle);
-		}
-		MoveTimerHandle.Invalidate();
+		ActorTimerManagerAccessor().ClearTimer(MoveTimerHandle);
 		// Walls do not wait for a beat.
 		if (EnemyTypeAction == EEnemyType::Wall)
 		{

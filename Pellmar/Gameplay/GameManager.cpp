@@ -240,12 +240,7 @@ void AGameManager::TryEndGame()
 	{
 		PlayerOneRef->bIsAlive = false;
 	}
-	FTimerManager& Timers = ActorTimerManagerAccessor();
-	if (Timers.FindTimerByHandle(TimeGameTimerHandle))
-	{
-		Timers.ClearTimerByHandle(TimeGameTimerHandle);
-	}
-	TimeGameTimerHandle.Invalidate();
+	ActorTimerManagerAccessor().ClearTimer(TimeGameTimerHandle);
 	// The beat, the bridge, the spawner and the members go on: what follows the end is content's.
 	OnEndGame.BroadcastDynamicMulticast();
 }

@@ -86,15 +86,6 @@ void MoveFrontToTail(TArray<TObjectPtr<AActor>>& Actors)
 	Actors.Add(Front);
 }
 
-void ClearConveyorTimer(FTimerManager& Timers, FTimerHandle& Handle)
-{
-	if (Timers.FindTimerByHandle(Handle))
-	{
-		Timers.ClearTimerByHandle(Handle);
-	}
-	Handle.Invalidate();
-}
-
 float FrameDeltaSeconds(const AActor& Actor)
 {
 	const UWorld* World = Actor.ActorWorldAccessor();
@@ -161,11 +152,11 @@ void AMoveBridge::MoveBridgeMeshes()
 	// Without a front segment there is nothing to scroll: the conveyor rests until the next start.
 	if (!FrontOf(StaticMeshes))
 	{
-		ClearConveyorTimer(Timers, BridgeTimerHandle);
+		Timers.ClearTimer(BridgeTimerHandle);
 		return;
 	}
 	AppendStepTargets(StaticMeshes, NewBridgeLocations, SegmentRules);
-	ClearConveyorTimer(Timers, BridgeTimerHandle);
+	Timers.ClearTimer(BridgeTimerHandle);
 	Timers.SetTimer(BridgeTimerHandle, this, &AMoveBridge::TickMoveBridge, ConveyorRate, true, 0.f);
 }
 
@@ -182,7 +173,7 @@ void AMoveBridge::TickMoveBridge()
 void AMoveBridge::ChangeBridgeMesh()
 {
 	NewBridgeLocations.Empty();
-	ClearConveyorTimer(ActorTimerManagerAccessor(), BridgeTimerHandle);
+	ActorTimerManagerAccessor().ClearTimer(BridgeTimerHandle);
 
 	AActor* Front = FrontOf(StaticMeshes);
 	if (!Front || Front->GetActorLocation().Y > WrapAroundBelowY)
@@ -199,11 +190,11 @@ void AMoveBridge::MoveDecorBridgeMeshes()
 	FTimerManager& Timers = ActorTimerManagerAccessor();
 	if (!FrontOf(BackGroundDecorMeshes))
 	{
-		ClearConveyorTimer(Timers, DecorTimerHandle);
+		Timers.ClearTimer(DecorTimerHandle);
 		return;
 	}
 	AppendStepTargets(BackGroundDecorMeshes, NewDecorLocations, DecorRules);
-	ClearConveyorTimer(Timers, DecorTimerHandle);
+	Timers.ClearTimer(DecorTimerHandle);
 	Timers.SetTimer(DecorTimerHandle, this, &AMoveBridge::TickDecorMoveBridge, ConveyorRate, true, 0.f);
 }
 
@@ -229,6 +220,6 @@ void AMoveBridge::TickDecorMoveBridge()
 		Front->SetActorHiddenInGame(false);
 		MoveFrontToTail(BackGroundDecorMeshes);
 	}
-	ClearConveyorTimer(ActorTimerManagerAccessor(), DecorTimerHandle);
+	ActorTimerManagerAccessor().ClearTimer(DecorTimerHandle);
 	MoveDecorBridgeMeshes();
 }

@@ -114,7 +114,7 @@ void APlayers::Move(const FInputActionValue& InputActionValue)
 	{
 		return;
 	}
-	ClearTimer(MoveTimerHandle);
+	ActorTimerManagerAccessor().ClearTimer(MoveTimerHandle);
 
 	const int32 OldLane = IndexPostion;
 	const double X = InputActionValue.X();
@@ -308,19 +308,10 @@ int32 APlayers::GetIndexPosition() const
 	return IndexPostion;
 }
 
-void APlayers::ClearTimer(FTimerHandle& Handle)
-{
-	FTimerManager& Timers = ActorTimerManagerAccessor();
-	if (Timers.FindTimerByHandle(Handle))
-	{
-		Timers.ClearTimerByHandle(Handle);
-	}
-	Handle.Invalidate();
-}
 
 void APlayers::RestartSlide()
 {
-	ClearTimer(MoveTimerHandle);
+	ActorTimerManagerAccessor().ClearTimer(MoveTimerHandle);
 	ActorTimerManagerAccessor().SetTimer(MoveTimerHandle, this, &APlayers::UpdatePosition, SlideRate, true);
 }
 

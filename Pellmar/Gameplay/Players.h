@@ -273,8 +273,6 @@ private:
 
 	// Puts the pawn at the origin facing the oncoming traffic.
 	void PlaceAtStart();
-	// Stops the timer the handle holds, if it still runs, and empties the handle.
-	void ClearTimer(FTimerHandle& Handle);
 	// Clears the slide's timer and sets it again.
 	void RestartSlide();
 	// Plays one entry of Sounds picked at random, at VolumeMultiplier.

@@ -50,7 +50,7 @@ void APlayers::StartInvincibility()
 	{
 		SkeletalMeshComponent->SetOverlayMaterial(MaterialInstanceDynamic.Get());
 	}
-	ClearTimer(InvincibilityTimerHandle);
+	ActorTimerManagerAccessor().ClearTimer(InvincibilityTimerHandle);
 	// A duration of zero or less sets no timer: the invincibility then lasts until it is stopped.
 	ActorTimerManagerAccessor().SetTimer(
 		InvincibilityTimerHandle, this, &APlayers::StopInvincibility, InvincibilityDuration, false);

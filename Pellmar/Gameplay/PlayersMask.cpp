@@ -135,7 +135,7 @@ void APlayers::TryFire(float DeltaTime)
 	if (!(HitDistance > HalfDistance * ThresholdPerfectTime))
 	{
 		bTimeMove = true;
-		ClearTimer(BeatWindowTimerHandle);
+		ActorTimerManagerAccessor().ClearTimer(BeatWindowTimerHandle);
 		ActorTimerManagerAccessor().SetTimer(BeatWindowTimerHandle, this, &APlayers::ResetTimeMove, TimeMoveThreshold, false);
 	}
 

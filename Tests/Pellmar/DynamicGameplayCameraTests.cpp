@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestHelpers.h"
+#include "ReflectedInterfaceChecks.h"
 
 #include <cmath>
 #include <numbers>
@@ -105,12 +106,6 @@ TEST_F(DynamicGameplayCameraTest, BuildsACameraOnASpringArmAndStartsWithItsDefau
 	EXPECT_FALSE(Camera->UpdateCameraTimerHandle.IsValid());
 }
 
-struct FCameraPropertyCase
-{
-	const TCHAR* Name;
-	const TCHAR* Type;
-};
-
 struct FCameraFunctionCase
 {
 	const TCHAR* Name;
@@ -126,33 +121,25 @@ TEST(DynamicGameplayCameraClassTest, ReflectsItsInterfaceForContent)
 	EXPECT_EQ(Class->GetConfigName(), FName("Engine"));
 	EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_NotPlaceable | CLASS_Abstract));
 
-	const FCameraPropertyCase Properties[] = {
-		{"SpringArmComponent", "TObjectPtr<USpringArmComponent>"},
-		{"CameraComponent", "TObjectPtr<UCameraComponent>"},
-		{"CameraRateUpdate", "float"},
-		{"CameraInterpSpeed", "float"},
-		{"TargetCameraLocation", "FVector"},
-		{"TargetCameraRotation", "FRotator"},
-		{"TargetActor", "TArray<TObjectPtr<AActor>>"},
-		{"TargetFOV", "float"},
-		{"TargetOrthoWidth", "float"},
-		{"TargetDistance", "float"},
-		{"CameraDistanceLimits", "FVector2D"},
-		{"bStartFocusOnFirstPlayer", "bool"},
-		{"ProjectionMode", "ECameraProjectionMode"},
-	};
 	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible;
-	ASSERT_EQ(Class->GetOwnProperties().size(), std::size(Properties));
-	for (size_t Index = 0; Index < std::size(Properties); ++Index)
-	{
-		const FProperty& Property = *Class->GetOwnProperties()[Index];
-		SCOPED_TRACE(Properties[Index].Name);
-		EXPECT_EQ(Property.GetFName(), FName(Properties[Index].Name));
-		EXPECT_EQ(Property.GetCPPType(), FString(Properties[Index].Type));
-		EXPECT_EQ(Property.GetPropertyFlags(),
-			Index < 2 ? Editable | CPF_InstancedReference | CPF_ExportObject : Editable | CPF_ExposeOnSpawn);
-		EXPECT_EQ(Property.GetAccess(), EPropertyAccess::Public);
-	}
+	constexpr EPropertyFlags Component = Editable | CPF_InstancedReference | CPF_ExportObject;
+	constexpr EPropertyFlags OnSpawn = Editable | CPF_ExposeOnSpawn;
+	const FExpectedProperty Properties[] = {
+		{"SpringArmComponent", "TObjectPtr<USpringArmComponent>", Component},
+		{"CameraComponent", "TObjectPtr<UCameraComponent>", Component},
+		{"CameraRateUpdate", "float", OnSpawn},
+		{"CameraInterpSpeed", "float", OnSpawn},
+		{"TargetCameraLocation", "FVector", OnSpawn},
+		{"TargetCameraRotation", "FRotator", OnSpawn},
+		{"TargetActor", "TArray<TObjectPtr<AActor>>", OnSpawn},
+		{"TargetFOV", "float", OnSpawn},
+		{"TargetOrthoWidth", "float", OnSpawn},
+		{"TargetDistance", "float", OnSpawn},
+		{"CameraDistanceLimits", "FVector2D", OnSpawn},
+		{"bStartFocusOnFirstPlayer", "bool", OnSpawn},
+		{"ProjectionMode", "ECameraProjectionMode", OnSpawn},
+	};
+	ExpectOwnProperties(Class, Properties, EPropertyAccess::Public);
 	EXPECT_EQ(Class->FindPropertyByName("ProjectionMode")->GetEnum(), StaticEnum<ECameraProjectionMode>());
 
 	const FCameraFunctionCase Functions[] = {

@@ -2,6 +2,8 @@
 #include "Fixtures/GameManagerTestListener.h"
 #include "Fixtures/GameManagerTestWorld.h"
 
+#include "ReflectedInterfaceChecks.h"
+
 #include "Audio/AudioDevice.h"
 #include "Components/AudioComponent.h"
 #include "Components/SceneComponent.h"
@@ -57,20 +59,13 @@ TEST(GameManagerClassTest, BuildsItsComponentsAndStartsWithItsDefaults)
 	EXPECT_FALSE(Manager.TimeGameTimerHandle.IsValid());
 }
 
-struct FPropertyCase
-{
-	const TCHAR* Name;
-	const TCHAR* Type;
-	EPropertyFlags Flags;
-};
-
 // What content sees of the manager: its properties in declaration order, its functions.
 TEST(GameManagerClassTest, ReflectsItsInterfaceForContent)
 {
 	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible;
 	constexpr EPropertyFlags Component = Editable | CPF_InstancedReference | CPF_ExportObject;
 	constexpr EPropertyFlags ReadOnly = Editable | CPF_BlueprintReadOnly;
-	const FPropertyCase Properties[] = {
+	const FExpectedProperty Properties[] = {
 		{"CustomRootSceneComponent", "USceneComponent*", Component},
 		{"AudioComponent", "UAudioComponent*", Component},
 		{"MusicBase", "USoundBase*", Editable},
@@ -102,16 +97,7 @@ TEST(GameManagerClassTest, ReflectsItsInterfaceForContent)
 	};
 	const UClass* Class = AGameManager::StaticClass();
 	EXPECT_EQ(Class->GetConfigName(), FName("Engine"));
-	ASSERT_EQ(Class->GetOwnProperties().size(), std::size(Properties));
-	for (size_t Index = 0; Index < std::size(Properties); ++Index)
-	{
-		const FProperty& Property = *Class->GetOwnProperties()[Index];
-		SCOPED_TRACE(Properties[Index].Name);
-		EXPECT_EQ(Property.GetFName(), FName(Properties[Index].Name));
-		EXPECT_EQ(Property.GetCPPType(), FString(Properties[Index].Type));
-		EXPECT_EQ(Property.GetPropertyFlags(), Properties[Index].Flags);
-		EXPECT_EQ(Property.GetAccess(), EPropertyAccess::Public);
-	}
+	ExpectOwnProperties(Class, Properties, EPropertyAccess::Public);
 
 	const TCHAR* const Functions[] = {"AddMultiplicator", "AddScore", "OnAudioValueChanged", "OnBiomeChange",
 		"PlaySound", "ResetMultiplicator", "StartPlaySound", "TimeGame", "TransitionSound", "TryEndGame", "TryStartGame"};

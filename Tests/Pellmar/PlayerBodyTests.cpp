@@ -1,6 +1,8 @@
-#include "EngineTestHelpers.h"
 #include "Fixtures/PlayerTestListener.h"
 #include "Fixtures/PlayerTestWorld.h"
+
+#include "EngineTestHelpers.h"
+#include "ReflectedInterfaceChecks.h"
 
 #include "Components/CapsuleComponent.h"
 #include "Components/SceneComponent.h"
@@ -26,57 +28,50 @@ namespace
 constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible;
 constexpr EPropertyFlags Component = Editable | CPF_InstancedReference | CPF_ExportObject;
 
-struct FPropertyCase
-{
-	const TCHAR* Name;
-	EPropertyFlags Flags;
-	const TCHAR* CPPType;
-};
-
 // Every member content sees, in declaration order.
-const FPropertyCase PropertyCases[] = {
-	{"CustomRootSceneComponent", Component, "USceneComponent*"},
-	{"CapsuleComponent", Component, "UCapsuleComponent*"},
-	{"SkeletalMeshComponent", Component, "USkeletalMeshComponent*"},
-	{"MaskHeadMeshComponent", Component, "USkeletalMeshComponent*"},
-	{"MaskBodyMeshComponent", Component, "USkeletalMeshComponent*"},
-	{"MoveAction", Editable, "UInputAction*"},
-	{"MaskAction", Editable, "UInputAction*"},
-	{"CurrentMask", Editable, "EMaskType"},
-	{"LastMask", Editable, "EMaskType"},
-	{"IndexPostion", Editable, "int32"},
-	{"Positions", Editable, "TArray<FVector>"},
-	{"bIsPositionOccupied", Editable, "TArray<bool>"},
-	{"SmoothStep", Editable, "float"},
-	{"CurrentBiome", Editable, "EBridgeType"},
-	{"bIsAlive", Editable, "bool"},
-	{"Live", Editable, "int32"},
-	{"bTimeMove", Editable, "bool"},
-	{"bTimeForAction", Editable, "bool"},
-	{"TimeMoveThreshold", Editable, "float"},
-	{"ThresholdPerfectTime", Editable, "float"},
-	{"bIsInvincible", Editable, "bool"},
-	{"InvincibilityDuration", Editable, "float"},
-	{"GameManagerRef", Editable, "AGameManager*"},
-	{"InvincibleMaterial", Editable, "TWeakObjectPtr<UMaterialInstanceConstant>"},
-	{"MaterialInstanceDynamic", Editable, "TWeakObjectPtr<UMaterialInstanceDynamic>"},
-	{"MaskMeshes", Editable, "TArray<USkeletalMesh*>"},
-	{"OnPlayerDamage", CPF_BlueprintAssignable, "FOnPlayerDamage"},
-	{"OnMaskChange", CPF_BlueprintAssignable, "FOnMaskChange"},
-	{"OnLiveChange", CPF_BlueprintAssignable, "FOnLiveChange"},
-	{"OnPerfectTime", CPF_BlueprintAssignable, "FOnPerfectTime"},
-	{"OnNiceTime", CPF_BlueprintAssignable, "FOnNiceTime"},
-	{"OnMissTime", CPF_BlueprintAssignable, "FOnMissTime"},
-	{"OnMoveOnly", CPF_BlueprintAssignable, "FOnMoveOnly"},
-	{"AnimAttackMontages", Editable, "TArray<UAnimMontage*>"},
-	{"AnimMoveMontages", Editable, "TArray<UAnimMontage*>"},
-	{"CurrentAnimAttackIndex", Editable, "int32"},
-	{"SoundMaskChange", Editable, "TArray<USoundBase*>"},
-	{"SoundMove", Editable, "TArray<USoundBase*>"},
-	{"SoundHit", Editable, "TArray<USoundBase*>"},
-	{"SoundDeath", Editable, "TArray<USoundBase*>"},
-	{"SoundHeal", Editable, "TArray<USoundBase*>"},
-	{"VolumeMultiplier", Editable, "float"},
+const FExpectedProperty PropertyCases[] = {
+	{"CustomRootSceneComponent", "USceneComponent*", Component},
+	{"CapsuleComponent", "UCapsuleComponent*", Component},
+	{"SkeletalMeshComponent", "USkeletalMeshComponent*", Component},
+	{"MaskHeadMeshComponent", "USkeletalMeshComponent*", Component},
+	{"MaskBodyMeshComponent", "USkeletalMeshComponent*", Component},
+	{"MoveAction", "UInputAction*", Editable},
+	{"MaskAction", "UInputAction*", Editable},
+	{"CurrentMask", "EMaskType", Editable},
+	{"LastMask", "EMaskType", Editable},
+	{"IndexPostion", "int32", Editable},
+	{"Positions", "TArray<FVector>", Editable},
+	{"bIsPositionOccupied", "TArray<bool>", Editable},
+	{"SmoothStep", "float", Editable},
+	{"CurrentBiome", "EBridgeType", Editable},
+	{"bIsAlive", "bool", Editable},
+	{"Live", "int32", Editable},
+	{"bTimeMove", "bool", Editable},
+	{"bTimeForAction", "bool", Editable},
+	{"TimeMoveThreshold", "float", Editable},
+	{"ThresholdPerfectTime", "float", Editable},
+	{"bIsInvincible", "bool", Editable},
+	{"InvincibilityDuration", "float", Editable},
+	{"GameManagerRef", "AGameManager*", Editable},
+	{"InvincibleMaterial", "TWeakObjectPtr<UMaterialInstanceConstant>", Editable},
+	{"MaterialInstanceDynamic", "TWeakObjectPtr<UMaterialInstanceDynamic>", Editable},
+	{"MaskMeshes", "TArray<USkeletalMesh*>", Editable},
+	{"OnPlayerDamage", "FOnPlayerDamage", CPF_BlueprintAssignable},
+	{"OnMaskChange", "FOnMaskChange", CPF_BlueprintAssignable},
+	{"OnLiveChange", "FOnLiveChange", CPF_BlueprintAssignable},
+	{"OnPerfectTime", "FOnPerfectTime", CPF_BlueprintAssignable},
+	{"OnNiceTime", "FOnNiceTime", CPF_BlueprintAssignable},
+	{"OnMissTime", "FOnMissTime", CPF_BlueprintAssignable},
+	{"OnMoveOnly", "FOnMoveOnly", CPF_BlueprintAssignable},
+	{"AnimAttackMontages", "TArray<UAnimMontage*>", Editable},
+	{"AnimMoveMontages", "TArray<UAnimMontage*>", Editable},
+	{"CurrentAnimAttackIndex", "int32", Editable},
+	{"SoundMaskChange", "TArray<USoundBase*>", Editable},
+	{"SoundMove", "TArray<USoundBase*>", Editable},
+	{"SoundHit", "TArray<USoundBase*>", Editable},
+	{"SoundDeath", "TArray<USoundBase*>", Editable},
+	{"SoundHeal", "TArray<USoundBase*>", Editable},
+	{"VolumeMultiplier", "float", Editable},
 };
 
 TEST(PlayerBodyReflectionTest, ContentSeesEveryMemberInOrderAsPublicAndEditableOrAssignable)
@@ -85,16 +80,7 @@ TEST(PlayerBodyReflectionTest, ContentSeesEveryMemberInOrderAsPublicAndEditableO
 	// Taken from the engine pawn.
 	EXPECT_EQ(Class->GetConfigName(), FName("Game"));
 	EXPECT_TRUE(Class->ImplementsInterface(UInterfaceInteractionPlayerEnemy::StaticClass()));
-	const auto& Own = Class->GetOwnProperties();
-	ASSERT_EQ(Own.size(), std::size(PropertyCases));
-	for (size_t Index = 0; Index < Own.size(); ++Index)
-	{
-		SCOPED_TRACE(PropertyCases[Index].Name);
-		EXPECT_EQ(Own[Index]->GetFName(), FName(PropertyCases[Index].Name));
-		EXPECT_EQ(Own[Index]->GetPropertyFlags(), PropertyCases[Index].Flags);
-		EXPECT_EQ(Own[Index]->GetCPPType(), FString(PropertyCases[Index].CPPType));
-		EXPECT_EQ(Own[Index]->GetAccess(), EPropertyAccess::Public);
-	}
+	ExpectOwnProperties(Class, PropertyCases, EPropertyAccess::Public);
 }
 
 struct FFunctionCase

@@ -6,6 +6,7 @@
 #include "Fixtures/PooledTestWorld.h"
 
 #include "EngineTestHelpers.h"
+#include "ReflectedInterfaceChecks.h"
 
 #include "Components/CapsuleComponent.h"
 #include "Components/SceneComponent.h"
@@ -139,27 +140,13 @@ TEST_F(PooledMemberTest, ConstructorBuildsTheBodyAndTheDefaults)
 	EXPECT_FALSE(Member->MoveTimerHandle.IsValid());
 }
 
-struct FPropertyCase
-{
-	const TCHAR* Name;
-	const TCHAR* Type;
-	EPropertyFlags Flags;
-};
-
-struct FFunctionCase
-{
-	const TCHAR* Name;
-	EFunctionFlags Flags;
-	int32 NumParms;
-};
-
 // What content sees of a pooled actor: its properties in declaration order, its functions.
 TEST_F(PooledMemberTest, ReflectsItsInterfaceForContent)
 {
 	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible;
 	constexpr EPropertyFlags Component = Editable | CPF_InstancedReference | CPF_ExportObject;
 	constexpr EPropertyFlags OnSpawn = Editable | CPF_ExposeOnSpawn;
-	const FPropertyCase Properties[] = {
+	const FExpectedProperty Properties[] = {
 		{"SceneComponent", "TObjectPtr<USceneComponent>", Component | CPF_EditConst | CPF_BlueprintReadOnly},
 		{"MeshComponent", "TObjectPtr<USkeletalMeshComponent>", Component},
 		{"StaticMeshComponent", "TObjectPtr<UStaticMeshComponent>", Component},
@@ -187,22 +174,13 @@ TEST_F(PooledMemberTest, ReflectsItsInterfaceForContent)
 	EXPECT_TRUE(Class->HasAnyClassFlags(CLASS_Config));
 	EXPECT_EQ(Class->GetConfigName(), FName("Game"));
 	EXPECT_TRUE(ClassImplementsInterface(Class, UInterfaceInteractionPlayerEnemy::StaticClass()));
-	ASSERT_EQ(Class->GetOwnProperties().size(), std::size(Properties));
-	for (size_t Index = 0; Index < std::size(Properties); ++Index)
-	{
-		const FProperty& Property = *Class->GetOwnProperties()[Index];
-		SCOPED_TRACE(Properties[Index].Name);
-		EXPECT_EQ(Property.GetFName(), FName(Properties[Index].Name));
-		EXPECT_EQ(Property.GetCPPType(), FString(Properties[Index].Type));
-		EXPECT_EQ(Property.GetPropertyFlags(), Properties[Index].Flags);
-		EXPECT_EQ(Property.GetAccess(), EPropertyAccess::Protected);
-	}
+	ExpectOwnProperties(Class, Properties, EPropertyAccess::Protected);
 
 	constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 	constexpr EFunctionFlags Plain = Callable | FUNC_Final;
 	constexpr EFunctionFlags Pure = Plain | FUNC_BlueprintPure | FUNC_Const;
 	constexpr EFunctionFlags Event = Callable | FUNC_Event | FUNC_BlueprintEvent;
-	const FFunctionCase Functions[] = {
+	const FExpectedFunction Functions[] = {
 		{"DeathEnemy", Plain, 0},
 		{"GetEnemyActionType", Pure, 1},
 		{"GetReallySpawn", Pure, 1},
@@ -218,15 +196,8 @@ TEST_F(PooledMemberTest, ReflectsItsInterfaceForContent)
 		{"SpawnParticleFX", Event, 1},
 		{"TakeDamage", Callable | FUNC_HasOutParms, 5},
 	};
-	EXPECT_EQ(Class->GetOwnFunctions().size(), std::size(Functions));
-	for (const FFunctionCase& Case : Functions)
-	{
-		SCOPED_TRACE(Case.Name);
-		const UFunction* Function = Class->FindOwnFunction(Case.Name);
-		ASSERT_NE(Function, nullptr);
-		EXPECT_EQ(Function->FunctionFlags, Case.Flags);
-		EXPECT_EQ(Function->NumParms, Case.NumParms);
-	}
+	ExpectOwnFunctions(Class, Functions);
+	ASSERT_NE(Class->FindOwnFunction("TakeDamage"), nullptr);
 	EXPECT_EQ(Class->FindOwnFunction("TakeDamage")->GetOwnProperties()[1]->GetStructName(), FName("DamageEvent"));
 	EXPECT_EQ(Class->FindFunctionByName("TickMoveOnRhythm"), nullptr);
 	EXPECT_EQ(Class->FindPropertyByName("TargetLocation"), nullptr);

@@ -6,6 +6,7 @@
 #include "Fixtures/SpawnerProbe.h"
 
 #include "EngineTestHelpers.h"
+#include "ReflectedInterfaceChecks.h"
 
 #include "Components/ArrowComponent.h"
 #include "Engine/World.h"
@@ -85,63 +86,42 @@ TEST_F(SpawnerTest, ConstructorBuildsFourArrowsAndTheDefaults)
 	EXPECT_EQ(Spawner->CurrentSpawnCount, TArray<int32>({0, 0, 0}));
 }
 
-struct FPropertyCase
-{
-	const TCHAR* Name;
-	const TCHAR* Type;
-};
-
-struct FFunctionCase
-{
-	const TCHAR* Name;
-	EFunctionFlags Flags;
-	int32 NumParms;
-};
-
 // What content sees of the spawner: its properties in declaration order, its functions.
 TEST_F(SpawnerTest, ReflectsItsInterfaceForContent)
 {
-	const FPropertyCase Properties[] = {
-		{"SpawnPoint1", "TObjectPtr<UArrowComponent>"},
-		{"SpawnPoint2", "TObjectPtr<UArrowComponent>"},
-		{"SpawnPoint3", "TObjectPtr<UArrowComponent>"},
-		{"KillPoint", "TObjectPtr<UArrowComponent>"},
-		{"EnemyTypes", "TArray<TSubclassOf<AAIBase>>"},
-		{"TimePassed", "float"},
-		{"CurrentBiome", "EBridgeType"},
-		{"GameManagerRef", "TObjectPtr<AGameManager>"},
-		{"Enemies", "TArray<TObjectPtr<AAIBase>>"},
-		{"Walls", "TArray<TObjectPtr<AAIBase>>"},
-		{"Hearts", "TArray<TObjectPtr<AAIBase>>"},
-		{"bIsSpawning", "bool"},
-		{"bCanSpawn1", "bool"},
-		{"bCanSpawn2", "bool"},
-		{"bCanSpawn3", "bool"},
-		{"MoveBridgeRef", "TObjectPtr<AMoveBridge>"},
-		{"bSpawnDebug", "bool"},
-		{"TempSpawnCount", "TArray<int32>"},
-		{"CurrentSpawnCount", "TArray<int32>"},
+	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible;
+	constexpr EPropertyFlags Arrow = Editable | CPF_InstancedReference | CPF_ExportObject;
+	const FExpectedProperty Properties[] = {
+		{"SpawnPoint1", "TObjectPtr<UArrowComponent>", Arrow},
+		{"SpawnPoint2", "TObjectPtr<UArrowComponent>", Arrow},
+		{"SpawnPoint3", "TObjectPtr<UArrowComponent>", Arrow},
+		{"KillPoint", "TObjectPtr<UArrowComponent>", Arrow},
+		{"EnemyTypes", "TArray<TSubclassOf<AAIBase>>", Editable},
+		{"TimePassed", "float", Editable},
+		{"CurrentBiome", "EBridgeType", Editable},
+		{"GameManagerRef", "TObjectPtr<AGameManager>", Editable},
+		{"Enemies", "TArray<TObjectPtr<AAIBase>>", Editable},
+		{"Walls", "TArray<TObjectPtr<AAIBase>>", Editable},
+		{"Hearts", "TArray<TObjectPtr<AAIBase>>", Editable},
+		{"bIsSpawning", "bool", Editable},
+		{"bCanSpawn1", "bool", Editable},
+		{"bCanSpawn2", "bool", Editable},
+		{"bCanSpawn3", "bool", Editable},
+		{"MoveBridgeRef", "TObjectPtr<AMoveBridge>", Editable},
+		{"bSpawnDebug", "bool", Editable},
+		{"TempSpawnCount", "TArray<int32>", Editable},
+		{"CurrentSpawnCount", "TArray<int32>", Editable},
 	};
 	const UClass* Class = ASpawnerEnemy::StaticClass();
 	EXPECT_EQ(Class, FindObject<UClass>(TEXT("/Script/Pellmar.SpawnerEnemy")));
 	EXPECT_EQ(Class->GetSuperClass(), AActor::StaticClass());
 	EXPECT_EQ(Class->GetConfigName(), FName("Engine"));
-	ASSERT_EQ(Class->GetOwnProperties().size(), std::size(Properties));
-	for (size_t Index = 0; Index < std::size(Properties); ++Index)
-	{
-		const FProperty& Property = *Class->GetOwnProperties()[Index];
-		SCOPED_TRACE(Properties[Index].Name);
-		EXPECT_EQ(Property.GetFName(), FName(Properties[Index].Name));
-		EXPECT_EQ(Property.GetCPPType(), FString(Properties[Index].Type));
-		const EPropertyFlags Component = Index < 4 ? CPF_InstancedReference | CPF_ExportObject : CPF_None;
-		EXPECT_EQ(Property.GetPropertyFlags(), CPF_Edit | CPF_BlueprintVisible | Component);
-		EXPECT_EQ(Property.GetAccess(), EPropertyAccess::Protected);
-	}
+	ExpectOwnProperties(Class, Properties, EPropertyAccess::Protected);
 
 	constexpr EFunctionFlags Plain = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_Final;
 	constexpr EFunctionFlags Pure = Plain | FUNC_BlueprintPure | FUNC_Const;
 	constexpr EFunctionFlags Event = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable | FUNC_Event | FUNC_BlueprintEvent;
-	const FFunctionCase Functions[] = {
+	const FExpectedFunction Functions[] = {
 		{"CustomBeginPlay", Plain, 0},
 		{"GetGameManagerRef", Pure, 1},
 		{"GetMoveBridgeRef", Pure, 1},
@@ -153,16 +133,9 @@ TEST_F(SpawnerTest, ReflectsItsInterfaceForContent)
 		{"SetGameManagerRef", Plain, 1},
 		{"SpawnEnemy", Event, 4},
 	};
-	EXPECT_EQ(Class->GetOwnFunctions().size(), std::size(Functions));
-	for (const FFunctionCase& Case : Functions)
-	{
-		SCOPED_TRACE(Case.Name);
-		const UFunction* Function = Class->FindOwnFunction(Case.Name);
-		ASSERT_NE(Function, nullptr);
-		EXPECT_EQ(Function->FunctionFlags, Case.Flags);
-		EXPECT_EQ(Function->NumParms, Case.NumParms);
-	}
+	ExpectOwnFunctions(Class, Functions);
 	const UFunction* SpawnEnemy = Class->FindOwnFunction("SpawnEnemy");
+	ASSERT_NE(SpawnEnemy, nullptr);
 	const TCHAR* const SpawnEnemyParams[] = {"EnemyClass", "SpawnTransform", "EnemyType", "EnemyAction"};
 	for (int32 Index = 0; Index < 4; ++Index)
 	{

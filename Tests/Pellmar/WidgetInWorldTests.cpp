@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTestHelpers.h"
+#include "ReflectedInterfaceChecks.h"
 
 #include <limits>
 
@@ -123,40 +124,26 @@ TEST_F(WidgetInWorldTest, BuildsItsTextsAndHeartsUnderItsRoot)
 	EXPECT_TRUE(Widget->HeartSprites.IsEmpty());
 }
 
-struct FDisplayPropertyCase
-{
-	const TCHAR* Name;
-	const TCHAR* Type;
-};
-
 TEST(WidgetInWorldClassTest, ReflectsItsInterfaceForContent)
 {
-	const FDisplayPropertyCase Properties[] = {
-		{"CustomRootSceneComponent", "USceneComponent*"},
-		{"Text_Time", "UTextRenderComponent*"},
-		{"Text_Score", "UTextRenderComponent*"},
-		{"Text_TextMultiplicator", "UTextRenderComponent*"},
-		{"Text_Multiplicator", "UTextRenderComponent*"},
-		{"Sprite_Heart_01", "UPaperSpriteComponent*"},
-		{"Sprite_Heart_02", "UPaperSpriteComponent*"},
-		{"Sprite_Heart_03", "UPaperSpriteComponent*"},
-		{"GameManagerRef", "AGameManager*"},
-		{"PlayerOneRef", "APlayers*"},
-		{"HeartSprites", "TArray<UPaperSprite*>"},
+	constexpr EPropertyFlags Editable = CPF_Edit | CPF_BlueprintVisible;
+	const FExpectedProperty Properties[] = {
+		{"CustomRootSceneComponent", "USceneComponent*", Editable},
+		{"Text_Time", "UTextRenderComponent*", Editable},
+		{"Text_Score", "UTextRenderComponent*", Editable},
+		{"Text_TextMultiplicator", "UTextRenderComponent*", Editable},
+		{"Text_Multiplicator", "UTextRenderComponent*", Editable},
+		{"Sprite_Heart_01", "UPaperSpriteComponent*", Editable},
+		{"Sprite_Heart_02", "UPaperSpriteComponent*", Editable},
+		{"Sprite_Heart_03", "UPaperSpriteComponent*", Editable},
+		{"GameManagerRef", "AGameManager*", Editable},
+		{"PlayerOneRef", "APlayers*", Editable},
+		{"HeartSprites", "TArray<UPaperSprite*>", Editable},
 	};
 	const UClass* Class = FindObject<UClass>(TEXT("/Script/Pellmar.WidgetInWorld"));
 	ASSERT_EQ(Class, AWidgetInWorld::StaticClass());
 	EXPECT_EQ(Class->GetSuperClass(), AActor::StaticClass());
-	ASSERT_EQ(Class->GetOwnProperties().size(), std::size(Properties));
-	for (size_t Index = 0; Index < std::size(Properties); ++Index)
-	{
-		const FProperty& Property = *Class->GetOwnProperties()[Index];
-		SCOPED_TRACE(Properties[Index].Name);
-		EXPECT_EQ(Property.GetFName(), FName(Properties[Index].Name));
-		EXPECT_EQ(Property.GetCPPType(), FString(Properties[Index].Type));
-		EXPECT_EQ(Property.GetPropertyFlags(), CPF_Edit | CPF_BlueprintVisible);
-		EXPECT_EQ(Property.GetAccess(), EPropertyAccess::Public);
-	}
+	ExpectOwnProperties(Class, Properties, EPropertyAccess::Public);
 
 	const TCHAR* const Functions[] = {"CustomBeginPlay", "TickLives", "TickMultiplicator", "TickScore", "TickTime"};
 	ASSERT_EQ(Class->GetOwnFunctions().size(), std::size(Functions));

@@ -202,6 +202,15 @@ const FTimerData* FTimerManager::FindTimerByHandle(const FTimerHandle& Handle) c
 	return Index < Slots.size() && Slots[Index].Handle == Handle ? &Slots[Index] : nullptr;
 }
 
+void FTimerManager::ClearTimer(FTimerHandle& InOutHandle)
+{
+	if (FindTimerByHandle(InOutHandle))
+	{
+		ClearTimerByHandle(InOutHandle);
+	}
+	InOutHandle.Invalidate();
+}
+
 void FTimerManager::ClearTimerByHandle(const FTimerHandle& Handle)
 {
 	if (FTimerData* Timer = FindTimer(Handle))

@@ -70,6 +70,8 @@ public:
 	const FTimerData* FindTimerByHandle(const FTimerHandle& Handle) const;
 	// Stops the timer; the handle itself is left as it is.
 	void ClearTimerByHandle(const FTimerHandle& Handle);
+	// Stops the timer the handle holds, if there is one, and empties the handle.
+	void ClearTimer(FTimerHandle& InOutHandle);
 	void ClearAllTimersForObject(const UObject* Object);
 	bool TimerExists(const FTimerHandle& Handle) const { return FindTimerByHandle(Handle) != nullptr; }
 	// Timers cannot be paused, so a timer is active for as long as it exists.
