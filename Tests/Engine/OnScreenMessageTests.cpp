@@ -4,7 +4,7 @@
 
 namespace
 {
-class OnScreenMessageTest : public testing::Test
+class OnScreenMessageExpiryTest : public testing::Test
 {
 protected:
 	void SetUp() override
@@ -23,7 +23,7 @@ protected:
 	}
 };
 
-TEST_F(OnScreenMessageTest, ALineGoesOnceItsTimeIsUpAndNoLineOutlivesIt)
+TEST_F(OnScreenMessageExpiryTest, ALineGoesOnceItsTimeIsUpAndNoLineOutlivesIt)
 {
 	GEngine->AddOnScreenDebugMessage(-1, 0.5f, FColor::White, "short");
 	GEngine->AddOnScreenDebugMessage(-1, 2.f, FColor::White, "long");
@@ -36,7 +36,7 @@ TEST_F(OnScreenMessageTest, ALineGoesOnceItsTimeIsUpAndNoLineOutlivesIt)
 	EXPECT_TRUE(GEngine->GetOnScreenMessages().IsEmpty());
 }
 
-TEST_F(OnScreenMessageTest, ALineAddedEveryBeatKeepsTheCountBounded)
+TEST_F(OnScreenMessageExpiryTest, ALineAddedEveryBeatKeepsTheCountBounded)
 {
 	for (int32 Beat = 0; Beat < 200; ++Beat)
 	{
@@ -46,7 +46,7 @@ TEST_F(OnScreenMessageTest, ALineAddedEveryBeatKeepsTheCountBounded)
 	EXPECT_LE(GEngine->GetOnScreenMessages().Num(), 3);
 }
 
-TEST_F(OnScreenMessageTest, AKeyedLineReplacedStartsItsTimeAgain)
+TEST_F(OnScreenMessageExpiryTest, AKeyedLineReplacedStartsItsTimeAgain)
 {
 	GEngine->AddOnScreenDebugMessage(7, 1.f, FColor::White, "first");
 	TickFrames(45);
