@@ -85,6 +85,10 @@ bool FEngineLoop::Tick(FString& OutError)
 		return true;
 	}
 	World->StepFrame(GetFixedDeltaSeconds());
+	if (GEngine)
+	{
+		GEngine->TickOnScreenMessages(GetFixedDeltaSeconds());
+	}
 	// Only now, with the frame over, may the world go.
 	const FName TravelMap = GEngine ? GEngine->TakeClientTravel(World) : FName();
 	if (TravelMap.IsNone())

@@ -7,11 +7,6 @@
 
 namespace
 {
-bool TakesPartInQueries(ECollisionEnabled::Type CollisionEnabled)
-{
-	return CollisionEnabled == ECollisionEnabled::QueryOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
-}
-
 bool BlocksTrace(const UPrimitiveComponent& Component, ECollisionChannel TraceChannel,
 	const FCollisionResponseParams& ResponseParams)
 {
@@ -49,7 +44,7 @@ bool WorldLineTraceByChannel(const UWorld* World, FHitResult& OutHit, const FVec
 	{
 		const AActor* Actor = Primitive->GetOwner();
 		if (!IsValid(Primitive) || !IsValid(Actor) || !Actor->GetActorEnableCollision() || Params.IsActorIgnored(Actor)
-			|| !TakesPartInQueries(Primitive->GetCollisionEnabled()) || !BlocksTrace(*Primitive, TraceChannel, ResponseParams)
+			|| !CollisionEnabledHasQuery(Primitive->GetCollisionEnabled()) || !BlocksTrace(*Primitive, TraceChannel, ResponseParams)
 			|| !Primitive->LineTraceComponent(Candidate, Start, End))
 		{
 			return;

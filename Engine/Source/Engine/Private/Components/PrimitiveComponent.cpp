@@ -9,6 +9,12 @@ UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitial
 {
 }
 
+void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
+{
+	CollisionEnabled = NewType;
+	UpdateCollisionBounds();
+}
+
 bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const
 {
 	return false;
@@ -50,7 +56,8 @@ void UPrimitiveComponent::UpdateCollisionBounds()
 		return;
 	}
 	FCollisionBroadPhase& BroadPhase = GetRegisteredWorld()->CollisionBroadPhaseAccessor();
-	const FBox Bounds = CalcCollisionBounds();
+	// Traces pass over what takes no part in queries, so it needs no box, however often it moves.
+	const FBox Bounds = CollisionEnabledHasQuery(CollisionEnabled) ? CalcCollisionBounds() : FBox();
 	if (!Bounds.IsValid)
 	{
 		if (BroadPhaseProxy != INDEX_NONE)

@@ -150,7 +150,12 @@ FVector USceneComponent::WorldToRelativeScale(const FVector& WorldScale) const
 
 void USceneComponent::UpdateComponentToWorld()
 {
-	const FTransform RelativeTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
+	if (!(RelativeRotationOfQuat == RelativeRotation))
+	{
+		RelativeQuat = FQuat(RelativeRotation);
+		RelativeRotationOfQuat = RelativeRotation;
+	}
+	const FTransform RelativeTransform(RelativeQuat, RelativeLocation, RelativeScale3D);
 	ComponentToWorld = AttachParent ? RelativeTransform * ParentSocketTransform() : RelativeTransform;
 	OnUpdateTransform();
 	for (USceneComponent* Child : AttachChildren)

@@ -40,6 +40,15 @@ void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor Dis
 #endif
 }
 
+void UEngine::TickOnScreenMessages(float DeltaSeconds)
+{
+	for (FOnScreenMessage& Line : OnScreenMessages)
+	{
+		Line.SecondsShown += DeltaSeconds;
+	}
+	OnScreenMessages.RemoveAll([](const FOnScreenMessage& Line) { return Line.SecondsShown >= Line.TimeToDisplay; });
+}
+
 void UEngine::SetClientTravel(UWorld* InWorld, FName MapPath)
 {
 	TravelWorld = InWorld;

@@ -13,12 +13,22 @@ bool ShouldActorTick(const AActor* Actor)
 	return IsValid(Actor) && !Actor->IsActorBeingDestroyed() && Actor->HasActorBegunPlay() && Actor->IsActorTickEnabled();
 }
 
+void EndFrameSection(EWorldFrameSection Section)
+{
+	if (UWorld::FrameSectionEnded)
+	{
+		UWorld::FrameSectionEnded(Section);
+	}
+}
+
 bool ShouldComponentTick(const UActorComponent* Component)
 {
 	return IsValid(Component) && Component->HasBegunPlay() && Component->IsActive()
 		&& Component->PrimaryComponentTick.IsTickFunctionEnabled();
 }
 }
+
+FWorldFrameSectionHook UWorld::FrameSectionEnded = nullptr;
 
 UWorld::UWorld() = default;
 
@@ -136,10 +146,15 @@ void UWorld::StepFrame(float DeltaSeconds)
 	WorldClockSeconds += DeltaSeconds;
 	TimerManager.StartFrame(WorldClockSeconds);
 	RunFrameSteps(InputSteps, DeltaSeconds);
+	EndFrameSection(EWorldFrameSection::Input);
 	RunFrameSteps(AudioSteps, DeltaSeconds);
+	EndFrameSection(EWorldFrameSection::Audio);
 	TickActors(DeltaSeconds);
+	EndFrameSection(EWorldFrameSection::ActorTicks);
 	TimerManager.RunDueTimers();
+	EndFrameSection(EWorldFrameSection::Timers);
 	FreeDestroyedObjects();
+	EndFrameSection(EWorldFrameSection::Frees);
 }
 
 void UWorld::FreeDestroyedObjects()
@@ -188,8 +203,9 @@ void UWorld::RunFrameSteps(TArray<FFrameStep>& Steps, float DeltaSeconds)
 void UWorld::TickActors(float DeltaSeconds)
 {
 	// Updates may spawn or destroy actors: those spawned wait for the next frame, those destroyed
-	// are skipped.
-	const TArray<AActor*> ActorsToTick = Actors;
+	// are skipped. The copy keeps its memory from frame to frame.
+	ActorsToTick.Reset();
+	ActorsToTick.Append(Actors);
 	for (AActor* Actor : ActorsToTick)
 	{
 		if (ShouldActorTick(Actor))

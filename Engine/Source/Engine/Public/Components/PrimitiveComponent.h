@@ -20,7 +20,8 @@ public:
 	UPrimitiveComponent();
 	explicit UPrimitiveComponent(const FObjectInitializer& ObjectInitializer);
 
-	void SetCollisionEnabled(ECollisionEnabled::Type NewType) { CollisionEnabled = NewType; }
+	// Only components that take part in queries are in the world's index of shapes.
+	void SetCollisionEnabled(ECollisionEnabled::Type NewType);
 	ECollisionEnabled::Type GetCollisionEnabled() const { return CollisionEnabled; }
 	void SetCollisionObjectType(ECollisionChannel Channel) { ObjectType = Channel; }
 	ECollisionChannel GetCollisionObjectType() const { return ObjectType; }

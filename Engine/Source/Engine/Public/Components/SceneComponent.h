@@ -70,6 +70,10 @@ private:
 	FVector RelativeLocation = FVector::ZeroVector;
 	FRotator RelativeRotation = FRotator::ZeroRotator;
 	FVector RelativeScale3D = FVector::OneVector;
+	// RelativeRotation as a quaternion, made again only when the rotation changes: most moves
+	// change the location alone.
+	FRotator RelativeRotationOfQuat = FRotator::ZeroRotator;
+	FQuat RelativeQuat = FQuat(FRotator::ZeroRotator);
 	FTransform ComponentToWorld;
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;

@@ -15,6 +15,8 @@ struct FOnScreenMessage
 	float TimeToDisplay = 0.f;
 	FColor DisplayColor;
 	FString Message;
+	// Game time the line has been up; it goes once this reaches TimeToDisplay.
+	float SecondsShown = 0.f;
 };
 
 // The engine's process-wide state. Only development output lives here: the front ends draw the
@@ -32,8 +34,11 @@ public:
 	// whose key is already shown replaces that line in place. TextScale is not modelled.
 	void AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& DebugMessage,
 		bool bNewerOnTop = true, const FVector2D& TextScale = FVector2D(1, 1));
-	// Top line first. Lines never expire on their own: whoever draws them reads TimeToDisplay.
+	// Top line first.
 	const TArray<FOnScreenMessage>& GetOnScreenMessages() const { return OnScreenMessages; }
+	// Ages every line by a frame; lines shown for their whole TimeToDisplay go. The engine loop
+	// calls it once per frame.
+	void TickOnScreenMessages(float DeltaSeconds);
 	void ClearOnScreenMessages() { OnScreenMessages.Empty(); }
 
 	// Asks for InWorld's level to be replaced by the map at MapPath once the frame under way is

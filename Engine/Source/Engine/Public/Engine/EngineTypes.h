@@ -35,6 +35,11 @@ namespace ECollisionEnabled
 	};
 }
 
+inline bool CollisionEnabledHasQuery(ECollisionEnabled::Type CollisionEnabled)
+{
+	return CollisionEnabled == ECollisionEnabled::QueryOnly || CollisionEnabled == ECollisionEnabled::QueryAndPhysics;
+}
+
 // How a body answers another channel.
 enum ECollisionResponse : int
 {

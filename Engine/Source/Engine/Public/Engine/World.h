@@ -29,6 +29,19 @@ enum class EWorldFramePhase : uint8
 	Audio,
 };
 
+// The sections of a frame, in the order UWorld::StepFrame runs them.
+enum class EWorldFrameSection : uint8
+{
+	Input,
+	Audio,
+	ActorTicks,
+	Timers,
+	Frees,
+};
+
+// Called as each section of any world's frame ends; profilers set it, nothing else does.
+using FWorldFrameSectionHook = void (*)(EWorldFrameSection Section);
+
 // A level being played: its actors, its clocks and the frame loop that moves them.
 UCLASS()
 class ENGINE_API UWorld : public UObject
@@ -84,6 +97,7 @@ public:
 	void StepFrame(float DeltaSeconds);
 	// Frames stepped so far; during a frame, that frame is counted.
 	uint64 GetFrameCounter() const { return FrameCounter; }
+	static FWorldFrameSectionHook FrameSectionEnded;
 	// Adds a step to a phase of every frame, after the steps already there. The step is dropped
 	// once its owner is no longer valid.
 	void AddFrameStep(EWorldFramePhase Phase, UObject* Owner, std::function<void(float DeltaSeconds)> Step);
@@ -120,6 +134,8 @@ private:
 	void TickActors(float DeltaSeconds);
 
 	TArray<AActor*> Actors;
+	// The actors the frame under way updates.
+	TArray<AActor*> ActorsToTick;
 	TArray<UWorldSubsystem*> Subsystems;
 	TArray<FFrameStep> InputSteps;
 	TArray<FFrameStep> AudioSteps;
