@@ -41,17 +41,20 @@ struct FPrimitiveDraw
 	bool bText = false;
 };
 
+FShownAsset ShownMesh(const UStreamableRenderAsset* Mesh)
+{
+	return IsValid(Mesh) ? FShownAsset{&Mesh->TerminalLook, Mesh->BoxExtent} : FShownAsset();
+}
+
 FShownAsset ShownAsset(const UPrimitiveComponent* Component)
 {
 	if (const UStaticMeshComponent* StaticMesh = Cast<UStaticMeshComponent>(Component))
 	{
-		const UStaticMesh* Mesh = StaticMesh->GetStaticMesh();
-		return IsValid(Mesh) ? FShownAsset{&Mesh->TerminalLook, Mesh->BoxExtent} : FShownAsset();
+		return ShownMesh(StaticMesh->GetStaticMesh());
 	}
 	if (const USkeletalMeshComponent* SkeletalMesh = Cast<USkeletalMeshComponent>(Component))
 	{
-		const USkeletalMesh* Mesh = SkeletalMesh->GetSkeletalMeshAsset();
-		return IsValid(Mesh) ? FShownAsset{&Mesh->TerminalLook, Mesh->BoxExtent} : FShownAsset();
+		return ShownMesh(SkeletalMesh->GetSkeletalMeshAsset());
 	}
 	if (const UPaperSpriteComponent* SpriteComponent = Cast<UPaperSpriteComponent>(Component))
 	{

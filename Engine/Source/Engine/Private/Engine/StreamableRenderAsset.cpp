@@ -1,0 +1,8 @@
+#include "Engine/StreamableRenderAsset.h"
+
+UStreamableRenderAsset::UStreamableRenderAsset() = default;
+
+UStreamableRenderAsset::UStreamableRenderAsset(const FObjectInitializer& ObjectInitializer)
+	: Super(ObjectInitializer)
+{
+}
