@@ -1,39 +1,18 @@
 #include "DigestedRun.h"
 
 #include "FrameDigest.h"
+#include "HeadlessRun.h"
 #include "LaunchEngineLoop.h"
 
 #include <algorithm>
 
-namespace
-{
-// Times that fall on a frame's time land in that frame despite rounding.
-constexpr double FrameTolerance = 1e-6;
-
-void SendEvent(FEngineLoop& Loop, const FInputScriptEvent& Event)
-{
-	if (Event.Action != EInputScriptAction::Release)
-	{
-		Loop.HandleKeyEvent(Event.Key, true);
-	}
-	if (Event.Action != EInputScriptAction::Press)
-	{
-		Loop.HandleKeyEvent(Event.Key, false);
-	}
-}
-}
-
 FDigestedRun PlayDigested(FEngineLoop& Loop, const TArray<FInputScriptEvent>& Script, int32 Frames)
 {
-	const double FrameRate = Loop.GetSettings().FixedFrameRate;
 	FDigestedRun Run;
 	int32 NextEvent = 0;
 	for (int32 Frame = 1; Frame <= Frames; ++Frame)
 	{
-		while (NextEvent < Script.Num() && Script[NextEvent].Seconds * FrameRate <= static_cast<double>(Frame) + FrameTolerance)
-		{
-			SendEvent(Loop, Script[NextEvent++]);
-		}
+		SendDueScriptEvents(Loop, Script, static_cast<uint64>(Frame), NextEvent);
 		FString Problem;
 		if (!Loop.Tick(Problem))
 		{
