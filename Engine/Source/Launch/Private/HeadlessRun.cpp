@@ -33,6 +33,15 @@ FString JoinValues(const TArray<FString>& Values)
 }
 }
 
+void SendDueScriptEvents(FEngineLoop& Loop, const TArray<FInputScriptEvent>& Script, uint64 Frame, int32& NextEvent)
+{
+	const double FrameRate = Loop.GetSettings().FixedFrameRate;
+	while (NextEvent < Script.Num() && Script[NextEvent].Seconds * FrameRate <= static_cast<double>(Frame) + FrameTolerance)
+	{
+		SendEvent(Loop, Script[NextEvent++]);
+	}
+}
+
 EHeadlessRunEnd RunHeadless(FEngineLoop& Loop, const FHeadlessRunSettings& Settings, const FHeadlessRunOutput& Output)
 {
 	const double FrameRate = Loop.GetSettings().FixedFrameRate;
@@ -45,12 +54,9 @@ EHeadlessRunEnd RunHeadless(FEngineLoop& Loop, const FHeadlessRunSettings& Setti
 	int64 ReportedSeconds = 0;
 	for (uint64 Frame = 1;; ++Frame)
 	{
-		while (NextEvent < Settings.Script.Num()
-			&& Settings.Script[NextEvent].Seconds * FrameRate <= static_cast<double>(Frame) + FrameTolerance)
-		{
-			SendEvent(Loop, Settings.Script[NextEvent++]);
-			bReturnedSinceLastEvent = false;
-		}
+		const int32 FirstDue = NextEvent;
+		SendDueScriptEvents(Loop, Settings.Script, Frame, NextEvent);
+		bReturnedSinceLastEvent = bReturnedSinceLastEvent && NextEvent == FirstDue;
 		FString Problem;
 		if (!Loop.Tick(Problem))
 		{

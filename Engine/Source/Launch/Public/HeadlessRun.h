@@ -30,6 +30,12 @@ enum class EHeadlessRunEnd : uint8
 	TimeLimit,
 };
 
+// Sends the script's events from NextEvent on that are due before Frame (the first frame is 1) to
+// the loop as platform key events, and moves NextEvent past them: an event is due before the first
+// frame whose game time since the start is at or past its time.
+LAUNCH_API void SendDueScriptEvents(FEngineLoop& Loop, const TArray<FInputScriptEvent>& Script, uint64 Frame,
+	int32& NextEvent);
+
 // Plays a started loop at its fixed step, as fast as it goes, from the first map of its settings.
 // Script events enter as platform key events: an event reaches the input in the first frame whose
 // game time since the start is at or past its time (a time of 0 is the first frame). Game time
