@@ -13,3 +13,6 @@ cmake --build --preset ci-release
 # Optimised floating point must not round differently from the debug build's.
 bash Tests/Determinism/RunDigestCheck.sh build/ci/Tests/Determinism/PellmarRunDigest \
 	build/ci-release/Tests/Determinism/PellmarRunDigest Settings
+# Everything again with clang, warnings as errors: the two compilers accept and warn of different things.
+cmake --preset ci-clang
+cmake --build --preset ci-clang

@@ -49,6 +49,6 @@ void MakeDisplayClass(FContentBuilder& Content)
 	for (const auto& [Component, Y] : Hearts)
 	{
 		Content.SetComponentDefaults<UPaperSpriteComponent>(Display, Component,
-			[Y](UPaperSpriteComponent& Heart) { Heart.SetRelativeLocation(FVector(0.0, Y, 0.0)); });
+			[Y = Y](UPaperSpriteComponent& Heart) { Heart.SetRelativeLocation(FVector(0.0, Y, 0.0)); });
 	}
 }

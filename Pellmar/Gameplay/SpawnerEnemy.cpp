@@ -260,8 +260,8 @@ void ASpawnerEnemy::SelectRandomEnemySpawn(bool bRandomlySpawnLocation, int32 Sp
 		Lane = SpawnerDrawRules::IndexOfThreeFromDraw(FMath::Rand());
 	}
 
-	FTransform SpawnTransform;
-	if (!PassLaneGate(Lane, Kind, SpawnTransform))
+	const UArrowComponent* SpawnArrow = nullptr;
+	if (!PassLaneGate(Lane, Kind, SpawnArrow))
 	{
 		return;
 	}
@@ -269,7 +269,7 @@ void ASpawnerEnemy::SelectRandomEnemySpawn(bool bRandomlySpawnLocation, int32 Sp
 	{
 		// The planks carry only the outer lanes.
 		const int32 OuterLane = SpawnerDrawRules::CoinFromDraw(FMath::Rand()) == 0 ? 0 : 2;
-		if (!PassLaneGate(OuterLane, Kind, SpawnTransform))
+		if (!PassLaneGate(OuterLane, Kind, SpawnArrow))
 		{
 			return;
 		}
@@ -277,19 +277,24 @@ void ASpawnerEnemy::SelectRandomEnemySpawn(bool bRandomlySpawnLocation, int32 Sp
 	if (CurrentBiome == EBridgeType::City_OneWay)
 	{
 		// The one way carries enemies only, down the middle.
-		SpawnTransform = SpawnPoint2->GetComponentTransform();
+		SpawnArrow = SpawnPoint2;
 		Kind = EEnemyType::Enemy;
 	}
-	SpawnPooledEnemy(SpawnTransform, Colour, Kind);
+	// An arrow that content cleared has nowhere to bring the member in: the gates have had their
+	// say, and nothing comes.
+	if (SpawnArrow)
+	{
+		SpawnPooledEnemy(SpawnArrow->GetComponentTransform(), Colour, Kind);
+	}
 }
 
-bool ASpawnerEnemy::PassLaneGate(int32 Lane, EEnemyType Kind, FTransform& OutTransform)
+bool ASpawnerEnemy::PassLaneGate(int32 Lane, EEnemyType Kind, const UArrowComponent*& OutArrow)
 {
 	bool* const Gates[NumLanes] = {&bCanSpawn1, &bCanSpawn2, &bCanSpawn3};
 	const UArrowComponent* const Arrows[NumLanes] = {SpawnPoint1, SpawnPoint2, SpawnPoint3};
 	if (Lane < 0 || Lane >= NumLanes)
 	{
-		OutTransform = SpawnPoint1->GetComponentTransform();
+		OutArrow = SpawnPoint1;
 		return true;
 	}
 	bool& bGateOpen = *Gates[Lane];
@@ -298,7 +303,7 @@ bool ASpawnerEnemy::PassLaneGate(int32 Lane, EEnemyType Kind, FTransform& OutTra
 		bGateOpen = true;
 		return false;
 	}
-	OutTransform = Arrows[Lane]->GetComponentTransform();
+	OutArrow = Arrows[Lane];
 	bGateOpen = Kind != EEnemyType::Wall;
 	return true;
 }
@@ -340,6 +345,11 @@ void ASpawnerEnemy::SpawnPooledEnemy(const FTransform& Transform, EMaskType Colo
 
 void ASpawnerEnemy::KillEnemyAtPoint_Implementation()
 {
+	// Without the arrow that content cleared there is no line to clear.
+	if (!KillPoint)
+	{
+		return;
+	}
 	// Along the world's -X whatever the arrow's rotation.
 	const FVector Start = KillPoint->GetComponentLocation();
 	const FVector End = Start - KillTraceReach;

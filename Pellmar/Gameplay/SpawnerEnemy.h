@@ -160,8 +160,8 @@ private:
 
 	// The lanes shorten their counts as game time passes, each until it holds its final value.
 	void RampSpawnCounts(float GameSeconds);
-	// Lane's gate and arrow. A closed gate opens and refuses this selection; an open one takes
-	// the arrow's transform into OutTransform and closes behind a wall. A lane outside 0 to 2 has
-	// no gate and spawns at lane 0's arrow.
-	bool PassLaneGate(int32 Lane, EEnemyType Kind, FTransform& OutTransform);
+	// Lane's gate and arrow. A closed gate opens and refuses this selection; an open one hands the
+	// lane's arrow (null when content cleared it) to OutArrow and closes behind a wall. A lane
+	// outside 0 to 2 has no gate and spawns at lane 0's arrow.
+	bool PassLaneGate(int32 Lane, EEnemyType Kind, const UArrowComponent*& OutArrow);
 };

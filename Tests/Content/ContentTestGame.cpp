@@ -20,9 +20,13 @@ FString RepositoryFolder()
 }
 }
 
-FContentTestGame::FContentTestGame()
+FContentTestGame::FContentTestGame() : FContentTestGame(ProjectSettingsFolder())
 {
-	bStarted = Loop.Init(ProjectSettingsFolder(), Error);
+}
+
+FContentTestGame::FContentTestGame(const FString& SettingsFolder)
+{
+	bStarted = Loop.Init(SettingsFolder, Error);
 }
 
 FContentTestGame::~FContentTestGame()

@@ -24,6 +24,8 @@ public:
 	static constexpr float FrameSeconds = 1.f / 60.f;
 
 	FContentTestGame();
+	// Started from another settings folder (see SettingsFixtureFolder).
+	explicit FContentTestGame(const FString& SettingsFolder);
 	~FContentTestGame();
 	FContentTestGame(const FContentTestGame&) = delete;
 	FContentTestGame& operator=(const FContentTestGame&) = delete;

@@ -446,6 +446,45 @@ TEST_F(SpawnerSelectionTest, OneWayCitySendsOnlyEnemiesDownTheMiddle)
 	}
 }
 
+// An arrow that content cleared brings nothing in, and the gates still follow their rule.
+TEST_F(SpawnerSelectionTest, ArrowsThatContentClearedBringNothingIn)
+{
+	struct FCase
+	{
+		FBiomeCase Selection;
+		EBridgeType Biome;
+		TObjectPtr<UArrowComponent> ASpawnerEnemy::*Cleared;
+		int32 Lane;
+	};
+	const FCase Cases[] = {
+		{{"a wall for the middle lane still closes it",
+			 [](const TArray<int32>& N) { return Kind(N[0]) == EEnemyType::Wall; }, {true, true, true}, nullptr,
+			 EEnemyType::Wall, {true, false, true}, 2},
+			EBridgeType::Normal, &ASpawnerProbe::SpawnPoint2, 1},
+		{{"a lane outside the three has no first arrow to come in at",
+			 [](const TArray<int32>& N) { return Kind(N[0]) == EEnemyType::Enemy; }, {true, true, true}, nullptr,
+			 EEnemyType::Enemy, {true, true, true}, 2},
+			EBridgeType::Normal, &ASpawnerProbe::SpawnPoint1, 3},
+		{{"the planks' outer lane without its arrow",
+			 [](const TArray<int32>& N)
+			 { return Kind(N[0]) == EEnemyType::Wall && IndexOfThree(N[1]) == 1 && Coin(N[2]) == 1; },
+			 {true, true, true}, nullptr, EEnemyType::Wall, {true, false, false}, 3},
+			EBridgeType::Plank, &ASpawnerProbe::SpawnPoint3, 1},
+		{{"the one way without its middle arrow",
+			 [](const TArray<int32>& N) { return Kind(N[0]) == EEnemyType::Wall && IndexOfThree(N[1]) == 0; },
+			 {true, true, true}, nullptr, EEnemyType::Enemy, {false, true, true}, 2},
+			EBridgeType::City_OneWay, &ASpawnerProbe::SpawnPoint2, 1},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const TObjectPtr<UArrowComponent> Arrow = Spawner->*Case.Cleared;
+		Spawner->*Case.Cleared = nullptr;
+		Spawner->CurrentBiome = Case.Biome;
+		RunBiomeCase(Case.Selection, false, Case.Lane);
+		Spawner->*Case.Cleared = Arrow;
+	}
+}
+
 TEST_F(SpawnerSelectionTest, EachBiomeComesInOnlyAtItsArrows)
 {
 	struct FCase

@@ -310,6 +310,16 @@ TEST_F(SpawnerTest, NearerBlockerThatIsNoMemberShieldsTheMembersBehindIt)
 	EXPECT_TRUE(IsParked(Wall));
 }
 
+TEST_F(SpawnerTest, KillTimerWithoutTheKillArrowThatContentClearedClearsNothing)
+{
+	ASpawnerProbe* Spawner = TestWorld.SpawnSpawner();
+	AAIBase* Wall = OnKillLine(Spawner->Walls[0], 0.0);
+	Spawner->KillPoint = nullptr;
+	Spawner->CustomBeginPlay();
+	TestWorld.StepFrames(FramesToFirstKill + 3 * FramesPerKill);
+	EXPECT_TRUE(Wall->GetReallySpawn());
+}
+
 TEST_F(SpawnerTest, DebugStartAtBeginPlayAndTheGameManagersStartBothRun)
 {
 	ABridgeProbe* Bridge = SpawnBridgeWithASegment();
