@@ -308,6 +308,49 @@ TEST_F(WorldTest, ActorDestroyedByAnEarlierUpdateIsNotUpdated)
 	EXPECT_EQ(Spawned->FrameUpdates, 1);
 }
 
+// Every spawn and every Destroy from the handlers' addition on, in the order the handlers were
+// added; a spawn as the actor enters the world, placed and not yet playing. Nothing is heard of
+// what the world's own end takes.
+TEST_F(WorldTest, ActorHandlersHearEverySpawnAndDestroyButNotTheWorldsEnd)
+{
+	ATestTickActor* Before = World->SpawnActor<ATestTickActor>();
+	const FString BeforeName = Before->GetName();
+	TArray<FString> Log;
+	World->AddOnActorSpawnedHandler(
+		[&Log](AActor* Actor)
+		{
+			Log.Add(FString::Printf("spawned %s at %s%s", *Actor->GetName(), *Actor->GetActorLocation().ToString(),
+				Actor->HasActorBegunPlay() ? " playing" : ""));
+		});
+	World->AddOnActorDestroyedHandler([&Log](AActor* Actor) { Log.Add("destroyed " + Actor->GetName()); });
+	World->AddOnActorDestroyedHandler([&Log](AActor* Actor) { Log.Add("then " + Actor->GetName()); });
+	World->AddOnActorSpawnedHandler(nullptr);
+	World->BeginPlay();
+
+	const FTransform Placed(FVector(1.0, 2.0, 3.0));
+	FActorSpawnParameters Named;
+	Named.Name = "Spawned";
+	ATestSceneActor* Spawned = World->SpawnActor<ATestSceneActor>(ATestSceneActor::StaticClass(), &Placed, Named);
+	ATestSceneActor* Deferred = World->SpawnActorDeferred<ATestSceneActor>(ATestSceneActor::StaticClass(), Placed);
+	Deferred->FinishSpawning(FTransform::Identity);
+	Before->Destroy();
+	Before->Destroy();
+	Spawned->Destroy();
+
+	const FString At = Placed.GetLocation().ToString();
+	EXPECT_EQ(Log, (TArray<FString>{"spawned Spawned at " + At, "spawned " + Deferred->GetName() + " at " + At,
+		"destroyed " + BeforeName, "then " + BeforeName, "destroyed Spawned", "then Spawned"}));
+
+	// One destroyed by another's end of play as the world ends.
+	ATestTickActor* Ending = World->SpawnActor<ATestTickActor>();
+	ATestTickActor* TakenAlong = World->SpawnActor<ATestTickActor>();
+	Ending->OnEndPlay = [TakenAlong](EEndPlayReason) { TakenAlong->Destroy(); };
+	Log.Reset();
+	World->DestroyWorld();
+	World = nullptr;
+	EXPECT_EQ(Log, TArray<FString>());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Subsystems and teardown
 

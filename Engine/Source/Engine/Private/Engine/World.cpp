@@ -21,6 +21,17 @@ void EndFrameSection(EWorldFrameSection Section)
 	}
 }
 
+// By index over the handlers there at the start, each copied: a handler may add another.
+void CallActorHandlers(const TArray<FWorldActorHandler>& Handlers, AActor* Actor)
+{
+	const int32 NumHandlers = Handlers.Num();
+	for (int32 Index = 0; Index < NumHandlers; ++Index)
+	{
+		const FWorldActorHandler Handler = Handlers[Index];
+		Handler(Actor);
+	}
+}
+
 bool ShouldComponentTick(const UActorComponent* Component)
 {
 	return IsValid(Component) && Component->HasBegunPlay() && Component->IsActive()
@@ -100,6 +111,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
 		Actor->SetActorTransform(*Transform);
 	}
 	Actor->RegisterAllComponents();
+	CallActorHandlers(SpawnedHandlers, Actor);
 	if (Params.bDeferConstruction)
 	{
 		Actor->bHasFinishedSpawning = false;
@@ -109,6 +121,31 @@ AActor* UWorld::SpawnActor(UClass* Class, const FTransform* Transform, const FAc
 		Actor->DispatchBeginPlay();
 	}
 	return Actor;
+}
+
+void UWorld::AddOnActorSpawnedHandler(FWorldActorHandler Handler)
+{
+	if (Handler)
+	{
+		SpawnedHandlers.Add(std::move(Handler));
+	}
+}
+
+void UWorld::AddOnActorDestroyedHandler(FWorldActorHandler Handler)
+{
+	if (Handler)
+	{
+		DestroyedHandlers.Add(std::move(Handler));
+	}
+}
+
+void UWorld::RemoveActor(AActor* Actor)
+{
+	if (!bTearingDown)
+	{
+		CallActorHandlers(DestroyedHandlers, Actor);
+	}
+	Actors.Remove(Actor);
 }
 
 void UWorld::BeginPlay()

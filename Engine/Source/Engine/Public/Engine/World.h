@@ -42,6 +42,9 @@ enum class EWorldFrameSection : uint8
 // Called as each section of any world's frame ends; profilers set it, nothing else does.
 using FWorldFrameSectionHook = void (*)(EWorldFrameSection Section);
 
+// Told of an actor that a world spawned, or of one destroyed in it.
+using FWorldActorHandler = std::function<void(AActor* Actor)>;
+
 // A level being played: its actors, its clocks and the frame loop that moves them.
 UCLASS()
 class ENGINE_API UWorld : public UObject
@@ -88,6 +91,11 @@ public:
 	// destroy actors go over a copy. A destroyed actor's memory is freed at the end of the frame
 	// (or of the next frame, when it was destroyed between frames).
 	const TArray<AActor*>& GetActors() const { return Actors; }
+	// Handlers of every spawn from now on, as the actor enters the world (placed, before it begins
+	// play), and of every Destroy, as it takes the actor out. The world's own end calls neither.
+	// They last as long as the world and run in the order they were added.
+	void AddOnActorSpawnedHandler(FWorldActorHandler Handler);
+	void AddOnActorDestroyedHandler(FWorldActorHandler Handler);
 
 	// Begins play for every actor in spawn order; actors spawned from then on begin as they spawn.
 	void BeginPlay();
@@ -124,7 +132,8 @@ private:
 		std::function<void(float DeltaSeconds)> Step;
 	};
 
-	void RemoveActor(AActor* Actor) { Actors.Remove(Actor); }
+	// Takes a destroyed actor out, telling the destroy handlers first.
+	void RemoveActor(AActor* Actor);
 	// Destroyed objects of this world (actors, components) are freed once the frame is over, when
 	// nothing of the frame still holds them.
 	void FreeAtEndOfFrame(UObject* Object) { ObjectsToFree.Add(Object); }
@@ -140,6 +149,8 @@ private:
 	TArray<FFrameStep> InputSteps;
 	TArray<FFrameStep> AudioSteps;
 	TArray<UObject*> ObjectsToFree;
+	TArray<FWorldActorHandler> SpawnedHandlers;
+	TArray<FWorldActorHandler> DestroyedHandlers;
 	FTimerManager TimerManager;
 	FCollisionBroadPhase CollisionBroadPhase;
 	uint64 FrameCounter = 0;
