@@ -345,6 +345,37 @@ TEST_F(CollisionWorldTest, OnlyQueryingBlockersOfCollidingUnignoredActorsAreHit)
 	}
 }
 
+// A query keeps its first few ignored actors apart from the rest: wherever the count falls, every
+// one of them is skipped, once, in the order they were added.
+TEST_F(CollisionWorldTest, EveryIgnoredActorIsSkippedHoweverManyAreIgnored)
+{
+	constexpr int32 NumShapes = 7;
+	TArray<AActor*> InRow;
+	for (int32 Index = 0; Index < NumShapes; ++Index)
+	{
+		InRow.Add(SpawnShape(Box({10, 10, 10}), FTransform(FVector(100.0 + 50.0 * Index, 0, 0)))->GetOwner());
+	}
+	for (const int32 NumIgnored : {1, 4, 5, 6, NumShapes})
+	{
+		SCOPED_TRACE(NumIgnored);
+		FCollisionQueryParams Params;
+		for (int32 Index = 0; Index < NumIgnored; ++Index)
+		{
+			QueryParamsAddIgnoredActor(Params, InRow[Index]);
+			QueryParamsAddIgnoredActor(Params, InRow[0]);
+		}
+
+		ASSERT_EQ(Params.GetIgnoredActors().size(), static_cast<size_t>(NumIgnored));
+		for (int32 Index = 0; Index < NumIgnored; ++Index)
+		{
+			EXPECT_EQ(Params.GetIgnoredActors()[Index], InRow[Index]);
+		}
+		FHitResult Hit;
+		Trace(Hit, FVector::ZeroVector, FVector(1000, 0, 0), Params);
+		EXPECT_EQ(HitResultActor(Hit), NumIgnored < NumShapes ? InRow[NumIgnored] : nullptr);
+	}
+}
+
 TEST_F(CollisionWorldTest, MissLeavesAnEmptyResult)
 {
 	SpawnShape(Box({10, 10, 10}), FTransform(FVector(100, 100, 0)));
