@@ -6,6 +6,8 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <utility>
+
 namespace
 {
 bool ShouldActorTick(const AActor* Actor)
@@ -164,8 +166,10 @@ void UWorld::FreeDestroyedObjects()
 		return;
 	}
 	// Taken out first: what is torn down may destroy more, which then waits for the next frame.
-	const TArray<UObject*> Doomed = std::move(ObjectsToFree);
-	DestroyObjects(Doomed);
+	std::swap(ObjectsToFree, ObjectsBeingFreed);
+	ObjectsToFree.Reset();
+	DestroyObjects(ObjectsBeingFreed);
+	ObjectsBeingFreed.Reset();
 }
 
 void UWorld::AddFrameStep(EWorldFramePhase Phase, UObject* Owner, std::function<void(float DeltaSeconds)> Step)

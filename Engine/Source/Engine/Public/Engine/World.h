@@ -140,6 +140,9 @@ private:
 	TArray<FFrameStep> InputSteps;
 	TArray<FFrameStep> AudioSteps;
 	TArray<UObject*> ObjectsToFree;
+	// The objects being freed; it trades places with ObjectsToFree, so that neither gives its
+	// memory up.
+	TArray<UObject*> ObjectsBeingFreed;
 	FTimerManager TimerManager;
 	FCollisionBroadPhase CollisionBroadPhase;
 	uint64 FrameCounter = 0;
