@@ -376,6 +376,37 @@ TEST_F(CollisionWorldTest, EveryIgnoredActorIsSkippedHoweverManyAreIgnored)
 	}
 }
 
+// A shape under a root is traced where the root's last move put it, also when it starts taking
+// part in queries only after the root moved.
+TEST_F(CollisionWorldTest, ChildShapeIsTracedWhereItsMovingRootPutsIt)
+{
+	for (const bool bQueriesFromTheStart : {true, false})
+	{
+		SCOPED_TRACE(bQueriesFromTheStart);
+		AActor* Actor = World->SpawnActor<AActor>();
+		USceneComponent* Root = NewObject<USceneComponent>(Actor);
+		Actor->SetRootComponent(Root);
+		UBoxComponent* Shape = NewObject<UBoxComponent>(Actor);
+		Shape->SetBoxExtent({10, 10, 10});
+		Shape->AttachDuringConstruction(Root);
+		Shape->SetRelativeLocation(FVector(0, 0, 100));
+		if (!bQueriesFromTheStart)
+		{
+			Shape->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+		}
+		Actor->SetActorLocation(FVector(200, 0, 0));
+		Actor->SetActorLocation(FVector(400, 0, 0));
+		Shape->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+		Actor->SetActorLocation(FVector(600, 0, 0));
+
+		FHitResult Hit;
+		EXPECT_TRUE(Trace(Hit, FVector(600, -100, 100), FVector(600, 100, 100)));
+		EXPECT_EQ(HitResultComponent(Hit), Shape);
+		EXPECT_FALSE(Trace(Hit, FVector(400, -100, 100), FVector(400, 100, 100)));
+		Actor->Destroy();
+	}
+}
+
 TEST_F(CollisionWorldTest, MissLeavesAnEmptyResult)
 {
 	SpawnShape(Box({10, 10, 10}), FTransform(FVector(100, 100, 0)));
