@@ -10,9 +10,12 @@
 
 namespace
 {
+// The tick state first: most actors and components never tick, and it is the one test that then
+// needs reading.
 bool ShouldActorTick(const AActor* Actor)
 {
-	return IsValid(Actor) && !Actor->IsActorBeingDestroyed() && Actor->HasActorBegunPlay() && Actor->IsActorTickEnabled();
+	return Actor && Actor->IsActorTickEnabled() && !Actor->IsGarbage() && !Actor->IsActorBeingDestroyed()
+		&& Actor->HasActorBegunPlay();
 }
 
 void EndFrameSection(EWorldFrameSection Section)
@@ -25,8 +28,8 @@ void EndFrameSection(EWorldFrameSection Section)
 
 bool ShouldComponentTick(const UActorComponent* Component)
 {
-	return IsValid(Component) && Component->HasBegunPlay() && Component->IsActive()
-		&& Component->PrimaryComponentTick.IsTickFunctionEnabled();
+	return Component && Component->PrimaryComponentTick.IsTickFunctionEnabled() && !Component->IsGarbage()
+		&& Component->HasBegunPlay() && Component->IsActive();
 }
 }
 
