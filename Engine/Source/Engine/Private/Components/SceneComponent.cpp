@@ -199,7 +199,7 @@ void USceneComponent::CatchUpWithParent() const
 	ParentSerialSeen = AttachParent->ComponentToWorldSerial;
 }
 
-void USceneComponent::UpdateWaitsForParent()
+void USceneComponent::UpdateWaitsForChildOfParent()
 {
 	const bool bWaits = AttachParent && AttachParent->bSocketsFollowComponentTransform && AttachChildren.IsEmpty()
 		&& !HasTransformUpdateWork();

@@ -83,7 +83,15 @@ private:
 	}
 	void CatchUpWithParent() const;
 	// Settles whether this component waits for its parent, after anything that may change it.
-	void UpdateWaitsForParent();
+	// Inline, for the roots that never wait and are moved many times a frame.
+	void UpdateWaitsForParent()
+	{
+		if (AttachParent)
+		{
+			UpdateWaitsForChildOfParent();
+		}
+	}
+	void UpdateWaitsForChildOfParent();
 	FVector WorldToRelativeLocation(const FVector& WorldLocation) const;
 	FRotator WorldToRelativeRotation(const FRotator& WorldRotation) const;
 	FVector WorldToRelativeScale(const FVector& WorldScale) const;
