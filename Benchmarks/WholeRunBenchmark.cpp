@@ -13,8 +13,9 @@
 #include <new>
 #include <string>
 
-// Every allocation of the program is counted, so a frame's allocations can be read off. The
-// replacements pair malloc with free, which g++ cannot see once they are inlined into each other.
+// Every allocation of the program is counted, so a frame's allocations can be read off: the plain
+// forms and the aligned ones, which the engine's arrays and objects use. The replacements pair
+// malloc with free, which g++ cannot see once they are inlined into each other.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
@@ -22,21 +23,40 @@
 namespace
 {
 std::atomic<uint64> AllocationCount{0};
+
+void* CountedAllocation(std::size_t Size, std::size_t Alignment)
+{
+	AllocationCount.fetch_add(1, std::memory_order_relaxed);
+	Size = Size ? Size : 1;
+	// aligned_alloc wants a size that is a whole number of alignments.
+	void* Memory = Alignment <= alignof(std::max_align_t) ? std::malloc(Size)
+														 : std::aligned_alloc(Alignment, (Size + Alignment - 1) / Alignment * Alignment);
+	if (!Memory)
+	{
+		throw std::bad_alloc();
+	}
+	return Memory;
+}
 }
 
 void* operator new(std::size_t Size)
 {
-	AllocationCount.fetch_add(1, std::memory_order_relaxed);
-	if (void* Memory = std::malloc(Size ? Size : 1))
-	{
-		return Memory;
-	}
-	throw std::bad_alloc();
+	return CountedAllocation(Size, alignof(std::max_align_t));
 }
 
 void* operator new[](std::size_t Size)
 {
-	return operator new(Size);
+	return CountedAllocation(Size, alignof(std::max_align_t));
+}
+
+void* operator new(std::size_t Size, std::align_val_t Alignment)
+{
+	return CountedAllocation(Size, static_cast<std::size_t>(Alignment));
+}
+
+void* operator new[](std::size_t Size, std::align_val_t Alignment)
+{
+	return CountedAllocation(Size, static_cast<std::size_t>(Alignment));
 }
 
 void operator delete(void* Memory) noexcept
@@ -55,6 +75,26 @@ void operator delete(void* Memory, std::size_t) noexcept
 }
 
 void operator delete[](void* Memory, std::size_t) noexcept
+{
+	std::free(Memory);
+}
+
+void operator delete(void* Memory, std::align_val_t) noexcept
+{
+	std::free(Memory);
+}
+
+void operator delete[](void* Memory, std::align_val_t) noexcept
+{
+	std::free(Memory);
+}
+
+void operator delete(void* Memory, std::size_t, std::align_val_t) noexcept
+{
+	std::free(Memory);
+}
+
+void operator delete[](void* Memory, std::size_t, std::align_val_t) noexcept
 {
 	std::free(Memory);
 }

@@ -15,6 +15,7 @@
 
 #include "EngineTestHelpers.h"
 
+#include <functional>
 #include <ostream>
 
 namespace
@@ -431,6 +432,77 @@ TEST_F(ActorTest, AttachmentRefusesLoopsAndMovesBetweenParents)
 	EXPECT_TRUE(Actor->Child->GetAttachChildren().IsEmpty());
 	EXPECT_EQ(Actor->Root->GetAttachChildren(), (TArray<USceneComponent*>{Actor->Child, Grandchild}));
 	EXPECT_EQ(Grandchild->GetAttachSocketName(), FName());
+}
+
+// A child reads the transform its parent's last move gives it, worked out in full, however many
+// moves it missed and whatever changed in between: its own placement, a child of its own, its parent.
+TEST_F(ActorTest, ChildReadsWhatItsParentsLastMoveGivesIt)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	ATestSceneActor* Other = World->SpawnActor<ATestSceneActor>();
+	USceneComponent* Child = Actor->Child;
+	USceneComponent* Grandchild = NewObject<USceneComponent>(Actor);
+	// Read before anything else, so that no read of the parent brings the child up to date first.
+	const auto ExpectFollows = [](const USceneComponent* Component)
+	{
+		const FTransform Read = Component->GetComponentTransform();
+		const FTransform Expected =
+			FTransform(Component->GetRelativeRotation(), Component->GetRelativeLocation(), Component->GetRelativeScale3D())
+			* Component->GetAttachParent()->GetComponentTransform();
+		EXPECT_EQ(Read.GetLocation(), Expected.GetLocation());
+		EXPECT_EQ(Read.GetRotation(), Expected.GetRotation());
+		EXPECT_EQ(Read.GetScale3D(), Expected.GetScale3D());
+	};
+	const struct
+	{
+		const char* Name;
+		std::function<void()> Change;
+	} Steps[] = {
+		{"ParentMovedOnce", [&] { Actor->SetActorLocation(FVector(100.0, -20.0, 3.0)); }},
+		{"ParentMovedTurnedAndScaledUnread",
+			[&]
+			{
+				Actor->SetActorLocation(FVector(-7.5, 1e6, 0.25));
+				Actor->SetActorRotation(FRotator(10.0, 45.0, -30.0));
+				Actor->SetActorScale3D(FVector(2.0, 0.5, 3.0));
+				Actor->SetActorLocation(FVector(1.0 / 3.0, -2.0, 9.0));
+			}},
+		{"OwnPlacementThenParentMoved",
+			[&]
+			{
+				Child->SetRelativeLocation(FVector(0.1, 0.2, -0.3));
+				Child->SetRelativeRotation(FRotator(0.0, -90.0, 5.0));
+				Actor->SetActorLocation(FVector(40.0, 50.0, 60.0));
+			}},
+		{"GainedAChildThenParentMoved",
+			[&]
+			{
+				Grandchild->AttachDuringConstruction(Child);
+				Grandchild->SetRelativeLocation(FVector(0.0, 7.0, 0.0));
+				Actor->SetActorLocation(FVector(-1.0, -2.0, -3.0));
+				ExpectFollows(Grandchild);
+			}},
+		{"LostItsChildThenParentMoved",
+			[&]
+			{
+				Grandchild->AttachDuringConstruction(Actor->Root);
+				Actor->SetActorRotation(FRotator(0.0, 30.0, 0.0));
+				Actor->SetActorLocation(FVector(5.0, 5.0, 5.0));
+			}},
+		{"MovedToAnotherParent",
+			[&]
+			{
+				Child->AttachDuringConstruction(Other->Root);
+				Actor->SetActorLocation(FVector(1000.0, 0.0, 0.0));
+				Other->SetActorLocation(FVector(0.0, -1000.0, 0.5));
+			}},
+	};
+	for (const auto& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		Step.Change();
+		ExpectFollows(Child);
+	}
 }
 
 TEST_F(ActorTest, VisibilityReachesChildrenOnlyWhenPropagated)

@@ -89,6 +89,11 @@ TEST_F(CameraTest, ArmFollowsANewLengthOnItsNextUpdate)
 	Actor->Arm->TargetArmLength = 50.f;
 	Actor->SetActorLocation(FVector(10.0, 0.0, 0.0));
 	ExpectVectorNear(Actor->Camera->GetComponentLocation(), FVector(-40.0, 0.0, 0.0), PlacementTolerance);
+
+	// Also when the camera is read only after the length changed again.
+	Actor->SetActorLocation(FVector(20.0, 0.0, 0.0));
+	Actor->Arm->TargetArmLength = 70.f;
+	ExpectVectorNear(Actor->Camera->GetComponentLocation(), FVector(-30.0, 0.0, 0.0), PlacementTolerance);
 }
 
 TEST_F(CameraTest, ChildPlacedInTheWorldStaysThereRelativeToTheArmsEnd)

@@ -345,6 +345,68 @@ TEST_F(CollisionWorldTest, OnlyQueryingBlockersOfCollidingUnignoredActorsAreHit)
 	}
 }
 
+// A query keeps its first few ignored actors apart from the rest: wherever the count falls, every
+// one of them is skipped, once, in the order they were added.
+TEST_F(CollisionWorldTest, EveryIgnoredActorIsSkippedHoweverManyAreIgnored)
+{
+	constexpr int32 NumShapes = 7;
+	TArray<AActor*> InRow;
+	for (int32 Index = 0; Index < NumShapes; ++Index)
+	{
+		InRow.Add(SpawnShape(Box({10, 10, 10}), FTransform(FVector(100.0 + 50.0 * Index, 0, 0)))->GetOwner());
+	}
+	for (const int32 NumIgnored : {1, 4, 5, 6, NumShapes})
+	{
+		SCOPED_TRACE(NumIgnored);
+		FCollisionQueryParams Params;
+		for (int32 Index = 0; Index < NumIgnored; ++Index)
+		{
+			QueryParamsAddIgnoredActor(Params, InRow[Index]);
+			QueryParamsAddIgnoredActor(Params, InRow[0]);
+		}
+
+		ASSERT_EQ(Params.GetIgnoredActors().size(), static_cast<size_t>(NumIgnored));
+		for (int32 Index = 0; Index < NumIgnored; ++Index)
+		{
+			EXPECT_EQ(Params.GetIgnoredActors()[Index], InRow[Index]);
+		}
+		FHitResult Hit;
+		Trace(Hit, FVector::ZeroVector, FVector(1000, 0, 0), Params);
+		EXPECT_EQ(HitResultActor(Hit), NumIgnored < NumShapes ? InRow[NumIgnored] : nullptr);
+	}
+}
+
+// A shape under a root is traced where the root's last move put it, also when it starts taking
+// part in queries only after the root moved.
+TEST_F(CollisionWorldTest, ChildShapeIsTracedWhereItsMovingRootPutsIt)
+{
+	for (const bool bQueriesFromTheStart : {true, false})
+	{
+		SCOPED_TRACE(bQueriesFromTheStart);
+		AActor* Actor = World->SpawnActor<AActor>();
+		USceneComponent* Root = NewObject<USceneComponent>(Actor);
+		Actor->SetRootComponent(Root);
+		UBoxComponent* Shape = NewObject<UBoxComponent>(Actor);
+		Shape->SetBoxExtent({10, 10, 10});
+		Shape->AttachDuringConstruction(Root);
+		Shape->SetRelativeLocation(FVector(0, 0, 100));
+		if (!bQueriesFromTheStart)
+		{
+			Shape->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+		}
+		Actor->SetActorLocation(FVector(200, 0, 0));
+		Actor->SetActorLocation(FVector(400, 0, 0));
+		Shape->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+		Actor->SetActorLocation(FVector(600, 0, 0));
+
+		FHitResult Hit;
+		EXPECT_TRUE(Trace(Hit, FVector(600, -100, 100), FVector(600, 100, 100)));
+		EXPECT_EQ(HitResultComponent(Hit), Shape);
+		EXPECT_FALSE(Trace(Hit, FVector(400, -100, 100), FVector(400, 100, 100)));
+		Actor->Destroy();
+	}
+}
+
 TEST_F(CollisionWorldTest, MissLeavesAnEmptyResult)
 {
 	SpawnShape(Box({10, 10, 10}), FTransform(FVector(100, 100, 0)));

@@ -46,6 +46,24 @@ TEST_F(OnScreenMessageExpiryTest, ALineAddedEveryBeatKeepsTheCountBounded)
 	EXPECT_LE(GEngine->GetOnScreenMessages().Num(), 3);
 }
 
+// New lines take over the memory of lines gone: each shows its own text, whatever the length of
+// the text that was there before.
+TEST_F(OnScreenMessageExpiryTest, LinesAfterExpiredOnesShowTheirOwnText)
+{
+	const FString Texts[] = {"a line long enough to live outside the string itself", "x", "",
+		"another line, longer than any before it, to make the reused memory grow"};
+	for (const FString& Text : Texts)
+	{
+		GEngine->AddOnScreenDebugMessage(-1, 0.1f, FColor::White, Text);
+		GEngine->AddOnScreenDebugMessage(-1, 0.1f, FColor::White, Text + "!");
+		ASSERT_EQ(GEngine->GetOnScreenMessages().Num(), 2);
+		EXPECT_EQ(GEngine->GetOnScreenMessages()[0].Message, Text + "!");
+		EXPECT_EQ(GEngine->GetOnScreenMessages()[1].Message, Text);
+		TickFrames(7);
+		ASSERT_TRUE(GEngine->GetOnScreenMessages().IsEmpty());
+	}
+}
+
 TEST_F(OnScreenMessageExpiryTest, AKeyedLineReplacedStartsItsTimeAgain)
 {
 	GEngine->AddOnScreenDebugMessage(7, 1.f, FColor::White, "first");

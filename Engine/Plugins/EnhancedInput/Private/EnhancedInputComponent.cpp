@@ -35,24 +35,30 @@ void UEnhancedInputComponent::BindAction(const UInputAction* Action, ETriggerEve
 		return;
 	}
 	ActionEventBindings.Add({Action, TriggerEvent, FWeakObjectPtr(Object),
-		[Object, Function](const FInputActionValue& Value)
-		{
-			// A handler without parameters reads nothing of the block.
-			TParamBlock<void, FInputActionValue> Block(Value);
-			Object->ProcessScriptEvent(Function, Block.Data());
-		}});
+		TMethodOrFunction<void(const FInputActionValue&)>(
+			[Object, Function](const FInputActionValue& Value)
+			{
+				// A handler without parameters reads nothing of the block.
+				TParamBlock<void, FInputActionValue> Block(Value);
+				Object->ProcessScriptEvent(Function, Block.Data());
+			})});
 }
 
 void UEnhancedInputComponent::TriggerActionEvent(const UInputAction* Action, ETriggerEvent TriggerEvent,
 	const FInputActionValue& Value) const
 {
-	// A copy: a handler may bind more handlers, or tear this component down.
-	const TArray<FEnhancedInputActionEventBinding> Bindings = ActionEventBindings;
-	for (const FEnhancedInputActionEventBinding& Binding : Bindings)
+	// By index, up to the bindings made so far: a handler may bind more handlers, which moves the
+	// list. Bindings are never removed, and a component torn down by a handler keeps its memory
+	// until the frame is over.
+	const int32 NumBindings = ActionEventBindings.Num();
+	for (int32 Index = 0; Index < NumBindings; ++Index)
 	{
+		const FEnhancedInputActionEventBinding& Binding = ActionEventBindings[Index];
 		if (Binding.Action == Action && Binding.TriggerEvent == TriggerEvent && Binding.Object.IsValid())
 		{
-			Binding.Handler(Value);
+			// A copy, which allocates nothing: the call may move the list, and the handler with it.
+			const TMethodOrFunction<void(const FInputActionValue&)> Handler = Binding.Handler;
+			Handler(Value);
 		}
 	}
 }

@@ -84,9 +84,9 @@ void UEnhancedInputLocalPlayerSubsystem::InjectKeyEvent(FKey Key, bool bPressed)
 void UEnhancedInputLocalPlayerSubsystem::ProcessPlayerInput(const TArray<UInputComponent*>& InputStack)
 {
 	// Taken first: a handler may inject more events, which wait for the next frame.
-	const TArray<FKeyEvent> Events = std::move(QueuedKeyEvents);
-	QueuedKeyEvents.Empty();
-	for (const FKeyEvent& Event : Events)
+	std::swap(QueuedKeyEvents, KeyEventsBeingProcessed);
+	QueuedKeyEvents.Reset();
+	for (const FKeyEvent& Event : KeyEventsBeingProcessed)
 	{
 		if (!Event.bPressed)
 		{
@@ -96,11 +96,10 @@ void UEnhancedInputLocalPlayerSubsystem::ProcessPlayerInput(const TArray<UInputC
 			}
 			continue;
 		}
+		// The mapping context alone: a handler may add contexts, which moves the list.
 		if (const FActiveContext* Context = ContextForPress(Event.Key))
 		{
-			// A copy: a handler may add contexts, which moves the list.
-			const FActiveContext Firing = *Context;
-			FirePress(Firing, Event.Key, InputStack);
+			FirePress(*Context->Applied.MappingContext, Event.Key, InputStack);
 		}
 	}
 }
@@ -120,12 +119,15 @@ const UEnhancedInputLocalPlayerSubsystem::FActiveContext* UEnhancedInputLocalPla
 	return Best;
 }
 
-void UEnhancedInputLocalPlayerSubsystem::FirePress(const FActiveContext& Context, FKey Key,
+void UEnhancedInputLocalPlayerSubsystem::FirePress(const UInputMappingContext& MappingContext, FKey Key,
 	const TArray<UInputComponent*>& InputStack) const
 {
-	const TArray<FEnhancedActionKeyMapping> Mappings = Context.Applied.MappingContext->GetMappings();
-	for (const FEnhancedActionKeyMapping& Mapping : Mappings)
+	// By index, up to the mappings there are now: a handler may map more keys, which moves the
+	// list. Mappings are never removed.
+	const int32 NumMappings = MappingContext.GetMappings().Num();
+	for (int32 Index = 0; Index < NumMappings; ++Index)
 	{
+		const FEnhancedActionKeyMapping Mapping = MappingContext.GetMappings()[Index];
 		if (!(Mapping.Key == Key))
 		{
 			continue;

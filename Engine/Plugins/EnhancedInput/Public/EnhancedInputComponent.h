@@ -4,6 +4,7 @@
 #include "Components/InputComponent.h"
 #include "InputActionValue.h"
 #include "InputTriggers.h"
+#include "Templates/MethodOrFunction.h"
 #include "UObject/WeakObjectPtr.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ struct FEnhancedInputActionEventBinding
 	ETriggerEvent TriggerEvent = ETriggerEvent::Started;
 	// The handler runs only while this object lives.
 	FWeakObjectPtr Object;
-	std::function<void(const FInputActionValue&)> Handler;
+	TMethodOrFunction<void(const FInputActionValue&)> Handler;
 };
 
 // An input component whose handlers are bound to input actions rather than to keys.
@@ -46,8 +47,7 @@ public:
 		{
 			return;
 		}
-		ActionEventBindings.Add({Action, TriggerEvent, FWeakObjectPtr(Object),
-			[Object, Func](const FInputActionValue& Value) { (Object->*Func)(Value); }});
+		ActionEventBindings.Add({Action, TriggerEvent, FWeakObjectPtr(Object), {Object, Func}});
 	}
 
 	// Binds Object's function of that name, which takes the action's value or nothing, as content

@@ -58,9 +58,12 @@ private:
 	};
 
 	const FActiveContext* ContextForPress(FKey Key) const;
-	void FirePress(const FActiveContext& Context, FKey Key, const TArray<UInputComponent*>& InputStack) const;
+	void FirePress(const UInputMappingContext& MappingContext, FKey Key, const TArray<UInputComponent*>& InputStack) const;
 
 	TArray<FActiveContext> ActiveContexts;
 	TArray<FKey> HeldKeys;
 	TArray<FKeyEvent> QueuedKeyEvents;
+	// The events being processed; it trades places with the queue each frame, so that neither
+	// gives its memory up.
+	TArray<FKeyEvent> KeyEventsBeingProcessed;
 };

@@ -49,12 +49,12 @@ void UMetaSoundOutputSubsystem::ReportChangedOutputs()
 		{ return !Watch.AudioComponent.IsValid() || !Watch.OnOutputValueChanged.IsBound(); });
 
 	// Delegates may watch or unwatch: the watches are found again by id after every call.
-	TArray<uint64> WatchIds;
+	WatchIdsToReport.Reset();
 	for (const FOutputWatch& Watch : Watches)
 	{
-		WatchIds.Add(Watch.WatchId);
+		WatchIdsToReport.Add(Watch.WatchId);
 	}
-	for (const uint64 WatchId : WatchIds)
+	for (const uint64 WatchId : WatchIdsToReport)
 	{
 		const int32 Index = FindWatch(WatchId);
 		if (Index == INDEX_NONE)
@@ -72,11 +72,11 @@ void UMetaSoundOutputSubsystem::ReportChangedOutputs()
 			Watch.PlaybackId = Playback->GetPlaybackId();
 			Watch.ChangesSeen = 0;
 		}
-		const TArray<FMetaSoundOutput> Changes = ChangesToReport(*Playback, Watch.ChangesSeen);
+		ChangesToReport(*Playback, Watch.ChangesSeen, ChangesBeingReported);
 		Watch.ChangesSeen = Playback->GetNumOutputChanges();
 		const FName OutputName = Watch.OutputName;
 		const uint64 PlaybackId = Watch.PlaybackId;
-		for (const FMetaSoundOutput& Value : Changes)
+		for (const FMetaSoundOutput& Value : ChangesBeingReported)
 		{
 			// The previous call may have ended the watch, or started another playback.
 			const int32 Current = FindWatch(WatchId);
@@ -98,30 +98,32 @@ const FMetaSoundInstance* UMetaSoundOutputSubsystem::PlaybackOf(const FOutputWat
 	return AudioComponent ? dynamic_cast<const FMetaSoundInstance*>(AudioComponent->GetSoundInstance()) : nullptr;
 }
 
-TArray<FMetaSoundOutput> UMetaSoundOutputSubsystem::ChangesToReport(const FMetaSoundInstance& Playback, int32 ChangesSeen)
+void UMetaSoundOutputSubsystem::ChangesToReport(const FMetaSoundInstance& Playback, int32 ChangesSeen,
+	TArray<FMetaSoundOutput>& OutChanges)
 {
+	OutChanges.Reset();
 	const TArray<FMetaSoundOutput>& Latest = Playback.GetLatestOutputChanges();
 	const int32 NumChanges = Playback.GetNumOutputChanges();
 	const int32 FirstLatest = NumChanges - Latest.Num();
 	if (ChangesSeen >= NumChanges)
 	{
-		return {};
+		return;
 	}
 	if (ChangesSeen >= FirstLatest)
 	{
-		TArray<FMetaSoundOutput> Unseen;
 		for (int32 Change = ChangesSeen; Change < NumChanges; ++Change)
 		{
-			Unseen.Add(Latest[Change - FirstLatest]);
+			OutChanges.Add(Latest[Change - FirstLatest]);
 		}
-		return Unseen;
+		return;
 	}
 	// A watch that began after earlier changes: the value they left, or this frame's changes.
 	if (Latest.IsEmpty())
 	{
-		return {Playback.GetOutput(Playback.GetBeatOutputName())};
+		OutChanges.Add(Playback.GetOutput(Playback.GetBeatOutputName()));
+		return;
 	}
-	return Latest;
+	OutChanges.Append(Latest);
 }
 
 int32 UMetaSoundOutputSubsystem::FindWatch(uint64 WatchId) const

@@ -46,10 +46,14 @@ private:
 
 	void ReportChangedOutputs();
 	static const FMetaSoundInstance* PlaybackOf(const FOutputWatch& Watch);
-	static TArray<FMetaSoundOutput> ChangesToReport(const FMetaSoundInstance& Playback, int32 ChangesSeen);
+	// Fills OutChanges with the changes a watch has not reported yet.
+	static void ChangesToReport(const FMetaSoundInstance& Playback, int32 ChangesSeen, TArray<FMetaSoundOutput>& OutChanges);
 	int32 FindWatch(uint64 WatchId) const;
 
 	TArray<FOutputWatch> Watches;
+	// What a report goes through, kept from frame to frame so that their memory is too.
+	TArray<uint64> WatchIdsToReport;
+	TArray<FMetaSoundOutput> ChangesBeingReported;
 	uint64 LastWatchId = 0;
 	bool bReportingStepAdded = false;
 };

@@ -268,11 +268,6 @@ bool IsChildOfClass(const UClass* Class, const UClass* Base)
 	return Class && Class->IsChildOf(Base);
 }
 
-bool IsValid(const UObject* Object)
-{
-	return Object && !Object->IsGarbage();
-}
-
 void FWeakObjectPtr::Set(const UObject* Object)
 {
 	if (Object)

@@ -19,7 +19,7 @@ bool FTimerManager::RunsAfter(const FHeapEntry& A, const FHeapEntry& B)
 	return A.Handle.GetSerial() > B.Handle.GetSerial();
 }
 
-void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, std::function<void()> Callback, const UObject* Object,
+void FTimerManager::InternalSetTimer(FTimerHandle& InOutHandle, FTimerCallback Callback, const UObject* Object,
 	float Rate, bool bLoop, float FirstDelay)
 {
 	ClearTimerByHandle(InOutHandle);
@@ -103,7 +103,7 @@ void FTimerManager::RunDueTimer(FTimerData& DueTimer)
 	DueTimer.Status = ETimerStatus::Executing;
 	// Held here while it runs: the callback may clear its own timer or set others, which resets
 	// or moves the slots.
-	std::function<void()> Callback = std::move(DueTimer.Callback);
+	FTimerCallback Callback = std::move(DueTimer.Callback);
 	if (!DueTimer.bLoop)
 	{
 		const bool bObjectGone = DueTimer.bBoundToObject && !DueTimer.Object.IsValid();

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "Engine/TimerHandle.h"
+#include "Templates/MethodOrFunction.h"
 #include "UObject/WeakObjectPtr.h"
 
 #include <functional>
@@ -16,10 +17,13 @@ enum class ETimerStatus : uint8
 	Executing,
 };
 
+// What a timer calls: a method of an object, or any function.
+using FTimerCallback = TMethodOrFunction<void()>;
+
 // One timer as the manager keeps it.
 struct FTimerData
 {
-	std::function<void()> Callback;
+	FTimerCallback Callback;
 	// Timers bound to an object stop when it is destroyed.
 	FWeakObjectPtr Object;
 	bool bBoundToObject = false;
@@ -42,19 +46,15 @@ public:
 	void SetTimer(FTimerHandle& InOutHandle, UserClass* Object, void (UserClass::*Method)(), float Rate, bool bLoop = false,
 		float FirstDelay = -1.f)
 	{
-		std::function<void()> Callback;
-		if (Object && Method)
-		{
-			Callback = [Object, Method]() { (Object->*Method)(); };
-		}
-		InternalSetTimer(InOutHandle, std::move(Callback), Object, Rate, bLoop, FirstDelay);
+		InternalSetTimer(InOutHandle, Object && Method ? FTimerCallback(Object, Method) : FTimerCallback(), Object, Rate, bLoop,
+			FirstDelay);
 	}
 	// A plain callback is bound to no object and runs whatever it captured: an object that may be
 	// destroyed (and freed at the end of that frame) is captured by weak pointer.
 	void SetTimer(FTimerHandle& InOutHandle, std::function<void()> Callback, float Rate, bool bLoop = false,
 		float FirstDelay = -1.f)
 	{
-		InternalSetTimer(InOutHandle, std::move(Callback), nullptr, Rate, bLoop, FirstDelay);
+		InternalSetTimer(InOutHandle, FTimerCallback(std::move(Callback)), nullptr, Rate, bLoop, FirstDelay);
 	}
 
 	// Advances the timers' clock and runs every timer that came due. A looping timer that fell
@@ -90,7 +90,7 @@ private:
 	// Heap order: earlier expiry first, then the timer set first (lower serial).
 	static bool RunsAfter(const FHeapEntry& A, const FHeapEntry& B);
 
-	void InternalSetTimer(FTimerHandle& InOutHandle, std::function<void()> Callback, const UObject* Object, float Rate,
+	void InternalSetTimer(FTimerHandle& InOutHandle, FTimerCallback Callback, const UObject* Object, float Rate,
 		bool bLoop, float FirstDelay);
 	FTimerData* FindTimer(const FTimerHandle& Handle);
 	void PushToHeap(FTimerData& Timer);

@@ -13,6 +13,8 @@
 #include "UObject/ContentMount.h"
 #include "UObject/ReflectionBuilder.h"
 
+#include <utility>
+
 FEngineLoop::~FEngineLoop()
 {
 	Exit();
@@ -126,13 +128,13 @@ void FEngineLoop::DeliverKeyEvents()
 	UEnhancedInputLocalPlayerSubsystem* Input = LocalPlayers.Num() > 0
 		? LocalPlayers[0]->LocalPlayerSubsystemLookup<UEnhancedInputLocalPlayerSubsystem>()
 		: nullptr;
-	const TArray<FPlatformKeyEvent> Events = std::move(PendingKeyEvents);
-	PendingKeyEvents.Empty();
+	std::swap(PendingKeyEvents, KeyEventsBeingDelivered);
+	PendingKeyEvents.Reset();
 	if (!Input)
 	{
 		return;
 	}
-	for (const FPlatformKeyEvent& Event : Events)
+	for (const FPlatformKeyEvent& Event : KeyEventsBeingDelivered)
 	{
 		Input->InjectKeyEvent(Event.Key, Event.bPressed);
 	}

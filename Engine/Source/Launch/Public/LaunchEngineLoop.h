@@ -68,4 +68,7 @@ private:
 	AGameModeBase* GameMode = nullptr;
 	FName CurrentMap;
 	TArray<FPlatformKeyEvent> PendingKeyEvents;
+	// Trades places with the pending events as they are delivered, so that neither gives its
+	// memory up.
+	TArray<FPlatformKeyEvent> KeyEventsBeingDelivered;
 };

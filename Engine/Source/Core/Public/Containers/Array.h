@@ -127,11 +127,11 @@ public:
 			Add(Item);
 		}
 	}
-	void Insert(const T& Item, int32 Index)
+	void Insert(const T& Item, int32 Index) { Insert(T(Item), Index); }
+	void Insert(T&& Item, int32 Index)
 	{
 		assert(Index >= 0 && Index <= ArrayNum);
-		T Copy(Item);
-		Add(std::move(Copy));
+		Add(std::move(Item));
 		std::rotate(Data + Index, Data + ArrayNum - 1, Data + ArrayNum);
 	}
 

@@ -87,8 +87,12 @@ private:
 	UObject* PreviousSibling = nullptr;
 };
 
-// True for a live object: not null and not marked as garbage.
-COREUOBJECT_API bool IsValid(const UObject* Object);
+// True for a live object: not null and not marked as garbage. Inline: frames ask it of every actor,
+// component and weak pointer they go through.
+inline bool IsValid(const UObject* Object)
+{
+	return Object && !Object->IsGarbage();
+}
 
 // CreateDefaultSubobject is defined with NewObject; every user of UObject gets both.
 #include "UObject/UObjectGlobals.h"

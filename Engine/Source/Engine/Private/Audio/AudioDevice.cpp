@@ -6,6 +6,8 @@
 #include "Sound/SoundBase.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <utility>
+
 void FAudioDevice::AddActiveComponent(UAudioComponent* Component)
 {
 	// A flag rather than a search: a level starts thousands of sounds.
@@ -18,9 +20,9 @@ void FAudioDevice::AddActiveComponent(UAudioComponent* Component)
 
 void FAudioDevice::Advance(float DeltaSeconds)
 {
-	// A copy: playback that ends may start or destroy other components.
-	const TArray<TWeakObjectPtr<UAudioComponent>> Playing = ActiveComponents;
-	for (const TWeakObjectPtr<UAudioComponent>& Component : Playing)
+	ComponentsBeingAdvanced.Reset();
+	ComponentsBeingAdvanced.Append(ActiveComponents);
+	for (const TWeakObjectPtr<UAudioComponent>& Component : ComponentsBeingAdvanced)
 	{
 		if (UAudioComponent* Live = Component.Get())
 		{
@@ -61,7 +63,7 @@ void FAudioDevice::RecordPlayedSound(USoundBase* Sound, float Volume, float Pitc
 	{
 		PlayedSounds.RemoveAt(0, PlayedSounds.Num() - MinPlayedSoundsKept + 1);
 	}
-	PlayedSounds.Add(Played);
+	PlayedSounds.Add(std::move(Played));
 }
 
 UAudioDeviceSubsystem::UAudioDeviceSubsystem()

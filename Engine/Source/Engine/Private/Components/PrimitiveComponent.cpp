@@ -13,6 +13,7 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 {
 	CollisionEnabled = NewType;
 	UpdateCollisionBounds();
+	TransformUpdateWorkChanged();
 }
 
 bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const
@@ -24,6 +25,7 @@ void UPrimitiveComponent::OnRegister()
 {
 	Super::OnRegister();
 	UpdateCollisionBounds();
+	TransformUpdateWorkChanged();
 }
 
 void UPrimitiveComponent::OnUnregister()
@@ -40,6 +42,11 @@ void UPrimitiveComponent::OnUpdateTransform()
 {
 	Super::OnUpdateTransform();
 	UpdateCollisionBounds();
+}
+
+bool UPrimitiveComponent::HasTransformUpdateWork() const
+{
+	return IsRegistered() && (BroadPhaseProxy != INDEX_NONE || CollisionEnabledHasQuery(CollisionEnabled));
 }
 
 void UPrimitiveComponent::BeginDestroy()

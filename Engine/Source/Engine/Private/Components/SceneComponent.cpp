@@ -16,17 +16,28 @@ void USceneComponent::AttachDuringConstruction(USceneComponent* InParent, FName 
 			return;
 		}
 	}
-	if (AttachParent)
+	USceneComponent* const OldParent = AttachParent;
+	if (OldParent)
 	{
-		AttachParent->AttachChildren.Remove(this);
+		// Worked out in full below, under the new parent.
+		bWaitsForParent = false;
+		OldParent->AttachChildren.Remove(this);
+		OldParent->bChildrenToUpdateChanged = true;
 	}
 	AttachParent = InParent;
 	AttachSocketName = InParent ? InSocketName : FName();
 	if (InParent)
 	{
 		InParent->AttachChildren.Add(this);
+		InParent->bChildrenToUpdateChanged = true;
+		// A parent no longer waits for its own.
+		InParent->UpdateWaitsForParent();
 	}
 	UpdateComponentToWorld();
+	if (OldParent)
+	{
+		OldParent->UpdateWaitsForParent();
+	}
 }
 
 void USceneComponent::BeginDestroy()
@@ -34,12 +45,14 @@ void USceneComponent::BeginDestroy()
 	if (AttachParent && !AttachParent->HasAnyFlags(RF_BeginDestroyed))
 	{
 		AttachParent->AttachChildren.Remove(this);
+		AttachParent->bChildrenToUpdateChanged = true;
 	}
 	for (USceneComponent* Child : AttachChildren)
 	{
 		if (!Child->HasAnyFlags(RF_BeginDestroyed))
 		{
-			const FTransform WorldTransform = Child->ComponentToWorld;
+			const FTransform WorldTransform = Child->GetComponentTransform();
+			Child->bWaitsForParent = false;
 			Child->AttachParent = nullptr;
 			Child->AttachSocketName = FName();
 			Child->SetWorldTransform(WorldTransform);
@@ -51,7 +64,7 @@ void USceneComponent::BeginDestroy()
 FRotator USceneComponent::GetComponentRotation() const
 {
 	// A root keeps the rotator it was given; going through the quaternion would round it.
-	return AttachParent ? ComponentToWorld.Rotator() : RelativeRotation;
+	return AttachParent ? GetComponentTransform().Rotator() : RelativeRotation;
 }
 
 void USceneComponent::SetRelativeLocation(FVector NewLocation)
@@ -157,9 +170,51 @@ void USceneComponent::UpdateComponentToWorld()
 	}
 	const FTransform RelativeTransform(RelativeQuat, RelativeLocation, RelativeScale3D);
 	ComponentToWorld = AttachParent ? RelativeTransform * ParentSocketTransform() : RelativeTransform;
+	++ComponentToWorldSerial;
 	OnUpdateTransform();
-	for (USceneComponent* Child : AttachChildren)
+	if (bChildrenToUpdateChanged)
 	{
-		Child->UpdateComponentToWorld();
+		bChildrenToUpdateChanged = false;
+		ChildrenToUpdate.Reset();
+		for (USceneComponent* Child : AttachChildren)
+		{
+			if (!Child->bWaitsForParent)
+			{
+				ChildrenToUpdate.Add(Child);
+			}
+		}
 	}
+	// By index: an update may change which children wait, which takes effect at the next move.
+	for (int32 Index = 0; Index < ChildrenToUpdate.Num(); ++Index)
+	{
+		ChildrenToUpdate[Index]->UpdateComponentToWorld();
+	}
+	UpdateWaitsForParent();
+}
+
+void USceneComponent::CatchUpWithParent() const
+{
+	ComponentToWorld = FTransform(RelativeQuat, RelativeLocation, RelativeScale3D) * ParentSocketTransform();
+	++ComponentToWorldSerial;
+	ParentSerialSeen = AttachParent->ComponentToWorldSerial;
+}
+
+void USceneComponent::UpdateWaitsForChildOfParent()
+{
+	const bool bWaits = AttachParent && AttachParent->bSocketsFollowComponentTransform && AttachChildren.IsEmpty()
+		&& !HasTransformUpdateWork();
+	if (bWaits == bWaitsForParent)
+	{
+		return;
+	}
+	if (bWaits)
+	{
+		ParentSerialSeen = AttachParent->ComponentToWorldSerial;
+	}
+	else
+	{
+		GetComponentTransform();
+	}
+	bWaitsForParent = bWaits;
+	AttachParent->bChildrenToUpdateChanged = true;
 }

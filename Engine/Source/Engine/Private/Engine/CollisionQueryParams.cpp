@@ -1,5 +1,7 @@
 #include "Engine/CollisionQueryParams.h"
 
+#include <algorithm>
+
 namespace
 {
 bool IsValidChannel(ECollisionChannel Channel)
@@ -38,10 +40,26 @@ FCollisionQueryParams::FCollisionQueryParams(FName InTraceTag, bool bInTraceComp
 
 void FCollisionQueryParams::AddIgnoredActor(const AActor* InIgnoreActor)
 {
-	if (InIgnoreActor)
+	if (!InIgnoreActor || IsActorIgnored(InIgnoreActor))
 	{
-		IgnoredActors.AddUnique(InIgnoreActor);
+		return;
 	}
+	if (NumIgnoredActors < NumInlineIgnoredActors)
+	{
+		InlineIgnoredActors[NumIgnoredActors] = InIgnoreActor;
+	}
+	else
+	{
+		if (NumIgnoredActors == NumInlineIgnoredActors)
+		{
+			for (const AActor* Actor : InlineIgnoredActors)
+			{
+				ManyIgnoredActors.Add(Actor);
+			}
+		}
+		ManyIgnoredActors.Add(InIgnoreActor);
+	}
+	++NumIgnoredActors;
 }
 
 void FCollisionQueryParams::AddIgnoredActors(const TArray<AActor*>& InIgnoreActors)
@@ -54,7 +72,17 @@ void FCollisionQueryParams::AddIgnoredActors(const TArray<AActor*>& InIgnoreActo
 
 bool FCollisionQueryParams::IsActorIgnored(const AActor* Actor) const
 {
-	return IgnoredActors.Contains(Actor);
+	const std::span<const AActor* const> Ignored = GetIgnoredActors();
+	return std::ranges::find(Ignored, Actor) != Ignored.end();
+}
+
+std::span<const AActor* const> FCollisionQueryParams::GetIgnoredActors() const
+{
+	if (NumIgnoredActors <= NumInlineIgnoredActors)
+	{
+		return {InlineIgnoredActors, static_cast<size_t>(NumIgnoredActors)};
+	}
+	return {ManyIgnoredActors.GetData(), static_cast<size_t>(ManyIgnoredActors.Num())};
 }
 
 void QueryParamsAddIgnoredActor(FCollisionQueryParams& Params, const AActor* Actor)

@@ -4,6 +4,8 @@
 #include "GameFramework/Actor.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <utility>
+
 UEngine* GEngine = nullptr;
 
 UEngine::UEngine() = default;
@@ -17,25 +19,25 @@ void UEngine::AddOnScreenDebugMessage(int32 Key, float TimeToDisplay, FColor Dis
 	bool bNewerOnTop, const FVector2D& TextScale)
 {
 #if !UE_BUILD_SHIPPING
-	const FOnScreenMessage Line{Key, TimeToDisplay, DisplayColor, DebugMessage};
+	FOnScreenMessage Line{Key, TimeToDisplay, DisplayColor, TakeSpareMessageText(DebugMessage)};
 	if (Key != -1)
 	{
 		for (FOnScreenMessage& Existing : OnScreenMessages)
 		{
 			if (Existing.Key == Key)
 			{
-				Existing = Line;
+				Existing = std::move(Line);
 				return;
 			}
 		}
 	}
 	if (bNewerOnTop)
 	{
-		OnScreenMessages.Insert(Line, 0);
+		OnScreenMessages.Insert(std::move(Line), 0);
 	}
 	else
 	{
-		OnScreenMessages.Add(Line);
+		OnScreenMessages.Add(std::move(Line));
 	}
 #endif
 }
@@ -45,8 +47,23 @@ void UEngine::TickOnScreenMessages(float DeltaSeconds)
 	for (FOnScreenMessage& Line : OnScreenMessages)
 	{
 		Line.SecondsShown += DeltaSeconds;
+		if (Line.SecondsShown >= Line.TimeToDisplay)
+		{
+			SpareMessageTexts.Add(std::move(Line.Message));
+		}
 	}
 	OnScreenMessages.RemoveAll([](const FOnScreenMessage& Line) { return Line.SecondsShown >= Line.TimeToDisplay; });
+}
+
+FString UEngine::TakeSpareMessageText(const FString& Text)
+{
+	if (SpareMessageTexts.IsEmpty())
+	{
+		return Text;
+	}
+	FString Spare = SpareMessageTexts.Pop();
+	Spare = Text;
+	return Spare;
 }
 
 void UEngine::SetClientTravel(UWorld* InWorld, FName MapPath)

@@ -6,11 +6,16 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <utility>
+
 namespace
 {
+// The tick state first: most actors and components never tick, and it is the one test that then
+// needs reading.
 bool ShouldActorTick(const AActor* Actor)
 {
-	return IsValid(Actor) && !Actor->IsActorBeingDestroyed() && Actor->HasActorBegunPlay() && Actor->IsActorTickEnabled();
+	return Actor && Actor->IsActorTickEnabled() && !Actor->IsGarbage() && !Actor->IsActorBeingDestroyed()
+		&& Actor->HasActorBegunPlay();
 }
 
 void EndFrameSection(EWorldFrameSection Section)
@@ -34,8 +39,8 @@ void CallActorHandlers(const TArray<FWorldActorHandler>& Handlers, AActor* Actor
 
 bool ShouldComponentTick(const UActorComponent* Component)
 {
-	return IsValid(Component) && Component->HasBegunPlay() && Component->IsActive()
-		&& Component->PrimaryComponentTick.IsTickFunctionEnabled();
+	return Component && Component->PrimaryComponentTick.IsTickFunctionEnabled() && !Component->IsGarbage()
+		&& Component->HasBegunPlay() && Component->IsActive();
 }
 }
 
@@ -201,8 +206,10 @@ void UWorld::FreeDestroyedObjects()
 		return;
 	}
 	// Taken out first: what is torn down may destroy more, which then waits for the next frame.
-	const TArray<UObject*> Doomed = std::move(ObjectsToFree);
-	DestroyObjects(Doomed);
+	std::swap(ObjectsToFree, ObjectsBeingFreed);
+	ObjectsToFree.Reset();
+	DestroyObjects(ObjectsBeingFreed);
+	ObjectsBeingFreed.Reset();
 }
 
 void UWorld::AddFrameStep(EWorldFramePhase Phase, UObject* Owner, std::function<void(float DeltaSeconds)> Step)

@@ -170,11 +170,6 @@ UActorComponent* AActor::GetComponentByClass(TSubclassOf<UActorComponent> Compon
 	return nullptr;
 }
 
-FVector AActor::GetActorLocation() const
-{
-	return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector;
-}
-
 FRotator AActor::GetActorRotation() const
 {
 	return RootComponent ? RootComponent->GetComponentRotation() : FRotator::ZeroRotator;

@@ -80,15 +80,21 @@ AActor* APlayerController::GetViewTarget() const
 TArray<UInputComponent*> APlayerController::ControllerInputStack() const
 {
 	TArray<UInputComponent*> Stack;
+	GatherInputStack(Stack);
+	return Stack;
+}
+
+void APlayerController::GatherInputStack(TArray<UInputComponent*>& OutStack) const
+{
+	OutStack.Reset();
 	if (UInputComponent* PawnInput = PawnInputComponent.Get())
 	{
-		Stack.Add(PawnInput);
+		OutStack.Add(PawnInput);
 	}
 	if (IsValid(InputComponent))
 	{
-		Stack.Add(InputComponent);
+		OutStack.Add(InputComponent);
 	}
-	return Stack;
 }
 
 void APlayerController::ProcessPlayerInput()
@@ -98,10 +104,10 @@ void APlayerController::ProcessPlayerInput()
 	{
 		return;
 	}
-	const TArray<UInputComponent*> Stack = ControllerInputStack();
+	GatherInputStack(FrameInputStack);
 	for (ULocalPlayerSubsystem* Subsystem : LocalPlayer->GetSubsystems())
 	{
-		Subsystem->ProcessPlayerInput(Stack);
+		Subsystem->ProcessPlayerInput(FrameInputStack);
 	}
 }
 

@@ -3,12 +3,14 @@
 USpringArmComponent::USpringArmComponent()
 {
 	PrimaryComponentTick.bCanEverTick = true;
+	bSocketsFollowComponentTransform = false;
 }
 
 USpringArmComponent::USpringArmComponent(const FObjectInitializer& ObjectInitializer)
 	: Super(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = true;
+	bSocketsFollowComponentTransform = false;
 }
 
 FTransform USpringArmComponent::GetSocketTransform(FName InSocketName) const

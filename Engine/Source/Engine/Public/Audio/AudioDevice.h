@@ -50,6 +50,9 @@ public:
 private:
 	const UWorld* World;
 	TArray<TWeakObjectPtr<UAudioComponent>> ActiveComponents;
+	// The components an audio phase advances, a copy of those active as it began: playback that
+	// ends may start or destroy other components. Kept, so that its memory is too.
+	TArray<TWeakObjectPtr<UAudioComponent>> ComponentsBeingAdvanced;
 	TArray<FPlayedSound> PlayedSounds;
 };
 

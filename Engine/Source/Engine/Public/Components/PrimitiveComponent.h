@@ -43,6 +43,8 @@ protected:
 	virtual void OnRegister() override;
 	virtual void OnUnregister() override;
 	virtual void OnUpdateTransform() override;
+	// Only while registered and taking part in queries, or holding a box in the index.
+	virtual bool HasTransformUpdateWork() const override;
 	virtual void BeginDestroy() override;
 	// Shapes call it when their size changes, so that traces see the new size.
 	void UpdateCollisionBounds();

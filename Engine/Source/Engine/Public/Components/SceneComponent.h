@@ -25,11 +25,18 @@ public:
 	const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
 
 	// Without a parent the world values are the relative ones, read back exactly as set.
-	FVector GetComponentLocation() const { return ComponentToWorld.GetLocation(); }
+	FVector GetComponentLocation() const { return GetComponentTransform().GetLocation(); }
 	FRotator GetComponentRotation() const;
-	const FTransform& GetComponentTransform() const { return ComponentToWorld; }
-	FVector GetComponentScale() const { return ComponentToWorld.GetScale3D(); }
-	FVector GetForwardVector() const { return ComponentToWorld.GetRotation().GetForwardVector(); }
+	const FTransform& GetComponentTransform() const
+	{
+		if (IsComponentToWorldBehind())
+		{
+			CatchUpWithParent();
+		}
+		return ComponentToWorld;
+	}
+	FVector GetComponentScale() const { return GetComponentTransform().GetScale3D(); }
+	FVector GetForwardVector() const { return GetComponentTransform().GetRotation().GetForwardVector(); }
 	FVector GetRelativeLocation() const { return RelativeLocation; }
 	FRotator GetRelativeRotation() const { return RelativeRotation; }
 	FVector GetRelativeScale3D() const { return RelativeScale3D; }
@@ -50,7 +57,7 @@ public:
 
 	// The world transform that children attached at the socket follow. A plain component has no
 	// sockets: every child follows the component itself.
-	virtual FTransform GetSocketTransform(FName InSocketName) const { return ComponentToWorld; }
+	virtual FTransform GetSocketTransform(FName InSocketName) const { return GetComponentTransform(); }
 	// Parent and children that stay lose it; a child keeps where it stands in the world.
 	virtual void BeginDestroy() override;
 
@@ -59,10 +66,32 @@ protected:
 	void UpdateComponentToWorld();
 	// After this component's world transform changed, before its children's change.
 	virtual void OnUpdateTransform() {}
+	// Whether OnUpdateTransform has work to do now; a class that overrides the one overrides the
+	// other, and calls TransformUpdateWorkChanged when the answer may have turned to true.
+	virtual bool HasTransformUpdateWork() const { return false; }
+	void TransformUpdateWorkChanged() { UpdateWaitsForParent(); }
+	// Whether this component's sockets follow its world transform alone. A class whose sockets
+	// read anything else (an arm's length) clears it: its children are then always updated.
+	bool bSocketsFollowComponentTransform = true;
 
 private:
 	// Where the parent puts this component: its socket's transform, or the world without a parent.
 	FTransform ParentSocketTransform() const;
+	bool IsComponentToWorldBehind() const
+	{
+		return bWaitsForParent && AttachParent->ComponentToWorldSerial != ParentSerialSeen;
+	}
+	void CatchUpWithParent() const;
+	// Settles whether this component waits for its parent, after anything that may change it.
+	// Inline, for the roots that never wait and are moved many times a frame.
+	void UpdateWaitsForParent()
+	{
+		if (AttachParent)
+		{
+			UpdateWaitsForChildOfParent();
+		}
+	}
+	void UpdateWaitsForChildOfParent();
 	FVector WorldToRelativeLocation(const FVector& WorldLocation) const;
 	FRotator WorldToRelativeRotation(const FRotator& WorldRotation) const;
 	FVector WorldToRelativeScale(const FVector& WorldScale) const;
@@ -74,9 +103,23 @@ private:
 	// change the location alone.
 	FRotator RelativeRotationOfQuat = FRotator::ZeroRotator;
 	FQuat RelativeQuat = FQuat(FRotator::ZeroRotator);
-	FTransform ComponentToWorld;
+	mutable FTransform ComponentToWorld;
+	// Grows whenever ComponentToWorld is worked out again.
+	mutable uint64 ComponentToWorldSerial = 0;
+	// A child without children of its own and with nothing to do when it moves (no
+	// HasTransformUpdateWork) waits for its parent: the parent's moves do not update it, and it
+	// works its world transform out from the parent's socket when it is next read, if the
+	// parent's serial grew since ParentSerialSeen. A mesh under a moving root costs nothing until
+	// something looks at it, and reads what an update would have left: nothing the result depends
+	// on changes without the serial growing.
+	bool bWaitsForParent = false;
+	mutable uint64 ParentSerialSeen = 0;
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
 	TArray<USceneComponent*> AttachChildren;
+	// The children that do not wait, in attachment order: those a move updates. Made again before
+	// the next move once a child starts or stops waiting, or the children change.
+	TArray<USceneComponent*> ChildrenToUpdate;
+	bool bChildrenToUpdateChanged = false;
 	bool bVisible = true;
 };

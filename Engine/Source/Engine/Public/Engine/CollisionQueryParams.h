@@ -3,6 +3,8 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
 
+#include <span>
+
 class AActor;
 
 // A response for every collision channel.
@@ -40,14 +42,22 @@ struct ENGINE_API FCollisionQueryParams
 	void AddIgnoredActor(const AActor* InIgnoreActor);
 	void AddIgnoredActors(const TArray<AActor*>& InIgnoreActors);
 	bool IsActorIgnored(const AActor* Actor) const;
-	const TArray<const AActor*>& GetIgnoredActors() const { return IgnoredActors; }
+	// In the order they were added.
+	std::span<const AActor* const> GetIgnoredActors() const;
 
 	FName TraceTag;
 	bool bTraceComplex = false;
 
 private:
+	// Queries mostly ignore an actor or two: that many are kept inline, so that the parameters of
+	// the traces made every frame allocate nothing.
+	static constexpr int32 NumInlineIgnoredActors = 4;
+
 	// Actor memory outlives the actor inside its world, so a stale entry can never match another.
-	TArray<const AActor*> IgnoredActors;
+	const AActor* InlineIgnoredActors[NumInlineIgnoredActors] = {};
+	int32 NumIgnoredActors = 0;
+	// Every ignored actor, once there are more than fit inline.
+	TArray<const AActor*> ManyIgnoredActors;
 };
 
 ENGINE_API void QueryParamsAddIgnoredActor(FCollisionQueryParams& Params, const AActor* Actor);

@@ -50,7 +50,12 @@ public:
 	FName TakeClientTravel(const UWorld* InWorld);
 
 private:
+	// A copy of Text, in the memory of a line gone if there is one.
+	FString TakeSpareMessageText(const FString& Text);
+
 	TArray<FOnScreenMessage> OnScreenMessages;
+	// The texts of lines gone, kept so that the lines that follow (a few every second) reuse them.
+	TArray<FString> SpareMessageTexts;
 	TWeakObjectPtr<UWorld> TravelWorld;
 	FName TravelMap;
 };

@@ -149,6 +149,9 @@ private:
 	TArray<FFrameStep> InputSteps;
 	TArray<FFrameStep> AudioSteps;
 	TArray<UObject*> ObjectsToFree;
+	// The objects being freed; it trades places with ObjectsToFree, so that neither gives its
+	// memory up.
+	TArray<UObject*> ObjectsBeingFreed;
 	TArray<FWorldActorHandler> SpawnedHandlers;
 	TArray<FWorldActorHandler> DestroyedHandlers;
 	FTimerManager TimerManager;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Components/SceneComponent.h"
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
@@ -74,7 +75,11 @@ public:
 
 	// Placement goes through the root component; an actor without one stays at the origin. Sweeps
 	// are not supported: bSweep is ignored and the hit result left untouched.
-	FVector GetActorLocation() const;
+	// Inline: the game reads where its actors stand many times a frame.
+	FVector GetActorLocation() const
+	{
+		return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector;
+	}
 	FRotator GetActorRotation() const;
 	FTransform GetActorTransform() const;
 	FVector GetActorScale3D() const;

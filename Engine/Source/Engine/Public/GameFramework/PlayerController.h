@@ -53,10 +53,13 @@ public:
 
 private:
 	void ProcessPlayerInput();
+	void GatherInputStack(TArray<UInputComponent*>& OutStack) const;
 
 	TWeakObjectPtr<UInputComponent> PawnInputComponent;
 	TWeakObjectPtr<AActor> ViewTarget;
 	FViewTargetTransitionParams ViewTargetTransition;
+	// Filled anew every frame; kept so that its memory is too.
+	TArray<UInputComponent*> FrameInputStack;
 };
 
 // The world's first player controller in spawn order, or null.
