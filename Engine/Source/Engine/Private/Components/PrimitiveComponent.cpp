@@ -13,7 +13,6 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 {
 	CollisionEnabled = NewType;
 	UpdateCollisionBounds();
-	TransformUpdateWorkChanged();
 }
 
 bool UPrimitiveComponent::LineTraceComponent(FHitResult& OutHit, const FVector& Start, const FVector& End) const
@@ -25,7 +24,6 @@ void UPrimitiveComponent::OnRegister()
 {
 	Super::OnRegister();
 	UpdateCollisionBounds();
-	TransformUpdateWorkChanged();
 }
 
 void UPrimitiveComponent::OnUnregister()
@@ -34,6 +32,7 @@ void UPrimitiveComponent::OnUnregister()
 	{
 		GetRegisteredWorld()->CollisionBroadPhaseAccessor().RemoveProxy(BroadPhaseProxy);
 		BroadPhaseProxy = INDEX_NONE;
+		TransformUpdateWorkChanged();
 	}
 	Super::OnUnregister();
 }
@@ -46,7 +45,7 @@ void UPrimitiveComponent::OnUpdateTransform()
 
 bool UPrimitiveComponent::HasTransformUpdateWork() const
 {
-	return IsRegistered() && (BroadPhaseProxy != INDEX_NONE || CollisionEnabledHasQuery(CollisionEnabled));
+	return BroadPhaseProxy != INDEX_NONE;
 }
 
 void UPrimitiveComponent::BeginDestroy()
@@ -71,11 +70,13 @@ void UPrimitiveComponent::UpdateCollisionBounds()
 		{
 			BroadPhase.RemoveProxy(BroadPhaseProxy);
 			BroadPhaseProxy = INDEX_NONE;
+			TransformUpdateWorkChanged();
 		}
 	}
 	else if (BroadPhaseProxy == INDEX_NONE)
 	{
 		BroadPhaseProxy = BroadPhase.AddProxy(this, Bounds);
+		TransformUpdateWorkChanged();
 	}
 	else
 	{

@@ -74,6 +74,11 @@ private:
 	int32 Balance(int32 NodeId);
 	// Where the segment enters Box, or a negative value when it misses it.
 	static double EntryDistance(const FSegment& Segment, const FBox& Box);
+	// Minimum and maximum in the form the processor does in one instruction each. They differ from
+	// FMath's only in which of two equal values they answer (0 or -0), which none of the
+	// comparisons made on entry distances can tell apart.
+	static double SlabMin(double A, double B) { return A < B ? A : B; }
+	static double SlabMax(double A, double B) { return A > B ? A : B; }
 
 	TArray<FNode> Nodes;
 	int32 Root = INDEX_NONE;
@@ -101,10 +106,10 @@ inline double FCollisionBroadPhase::EntryDistance(const FSegment& Segment, const
 	// Free of branches, so the tree walk is not slowed by guessing which boxes the segment meets.
 	const FVector ToMin = (Box.Min - Segment.Start) * Segment.InverseDirection;
 	const FVector ToMax = (Box.Max - Segment.Start) * Segment.InverseDirection;
-	const double Enter = FMath::Max(FMath::Max3(FMath::Min(ToMin.X, ToMax.X), FMath::Min(ToMin.Y, ToMax.Y),
-		FMath::Min(ToMin.Z, ToMax.Z)), 0.0);
-	const double Exit = FMath::Min(FMath::Min3(FMath::Max(ToMin.X, ToMax.X), FMath::Max(ToMin.Y, ToMax.Y),
-		FMath::Max(ToMin.Z, ToMax.Z)), Segment.Length);
+	const double Enter = SlabMax(SlabMax(SlabMax(SlabMin(ToMin.X, ToMax.X), SlabMin(ToMin.Y, ToMax.Y)),
+		SlabMin(ToMin.Z, ToMax.Z)), 0.0);
+	const double Exit = SlabMin(SlabMin(SlabMin(SlabMax(ToMin.X, ToMax.X), SlabMax(ToMin.Y, ToMax.Y)),
+		SlabMax(ToMin.Z, ToMax.Z)), Segment.Length);
 	return Enter <= Exit ? Enter : -1.0;
 }
 

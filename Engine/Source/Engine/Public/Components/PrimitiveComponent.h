@@ -43,7 +43,8 @@ protected:
 	virtual void OnRegister() override;
 	virtual void OnUnregister() override;
 	virtual void OnUpdateTransform() override;
-	// Only while registered and taking part in queries, or holding a box in the index.
+	// Only while it has a box in the index: every change that could give it one (registering,
+	// collision settings, shape and mesh) works its box out again at once.
 	virtual bool HasTransformUpdateWork() const override;
 	virtual void BeginDestroy() override;
 	// Shapes call it when their size changes, so that traces see the new size.
