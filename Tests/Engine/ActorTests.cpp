@@ -338,6 +338,23 @@ TEST_F(ActorTest, PlacementReadsBackExactlyAsSet)
 	}
 }
 
+// A move after a turn and a scaling keeps both in the world transform, exactly.
+TEST_F(ActorTest, MovingKeepsTheWorldTurnAndScale)
+{
+	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();
+	for (const FPlacementCase& Case : PlacementCases)
+	{
+		Actor->SetActorRotation(Case.Rotation);
+		Actor->SetActorScale3D(Case.Scale);
+		Actor->SetActorLocation(Case.Location);
+
+		const FTransform Transform = Actor->GetActorTransform();
+		EXPECT_EQ(Transform.GetRotation(), FQuat(Case.Rotation));
+		EXPECT_EQ(Transform.GetScale3D(), Case.Scale);
+		EXPECT_EQ(Transform.GetLocation(), Case.Location);
+	}
+}
+
 TEST_F(ActorTest, TransformPlacementKeepsLocationAndScaleExactly)
 {
 	ATestSceneActor* Actor = World->SpawnActor<ATestSceneActor>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -122,9 +123,19 @@ public:
 	void Append(const TArray& Other)
 	{
 		Reserve(ArrayNum + Other.ArrayNum);
-		for (const T& Item : Other)
+		if constexpr (std::is_trivially_copyable_v<T>)
 		{
-			Add(Item);
+			// In one block: the world copies its actor list this way every frame. Safe for an
+			// array appended to itself, as the copy goes past the elements it reads.
+			std::uninitialized_copy(Other.Data, Other.Data + Other.ArrayNum, Data + ArrayNum);
+			ArrayNum += Other.ArrayNum;
+		}
+		else
+		{
+			for (const T& Item : Other)
+			{
+				Add(Item);
+			}
 		}
 	}
 	void Insert(const T& Item, int32 Index) { Insert(T(Item), Index); }

@@ -70,7 +70,15 @@ FRotator USceneComponent::GetComponentRotation() const
 void USceneComponent::SetRelativeLocation(FVector NewLocation)
 {
 	RelativeLocation = NewLocation;
-	UpdateComponentToWorld();
+	if (AttachParent)
+	{
+		UpdateComponentToWorld();
+		return;
+	}
+	// A root's world transform is its relative one: its rotation and scale are those the last
+	// update set, and only its location changes.
+	ComponentToWorld.SetTranslation(NewLocation);
+	ComponentToWorldChanged();
 }
 
 void USceneComponent::SetRelativeRotation(FRotator NewRotation)
@@ -170,6 +178,11 @@ void USceneComponent::UpdateComponentToWorld()
 	}
 	const FTransform RelativeTransform(RelativeQuat, RelativeLocation, RelativeScale3D);
 	ComponentToWorld = AttachParent ? RelativeTransform * ParentSocketTransform() : RelativeTransform;
+	ComponentToWorldChanged();
+}
+
+void USceneComponent::ComponentToWorldChanged()
+{
 	++ComponentToWorldSerial;
 	OnUpdateTransform();
 	if (bChildrenToUpdateChanged)

@@ -77,6 +77,8 @@ protected:
 private:
 	// Where the parent puts this component: its socket's transform, or the world without a parent.
 	FTransform ParentSocketTransform() const;
+	// What follows a new ComponentToWorld: the serial, OnUpdateTransform, the children, the waiting.
+	void ComponentToWorldChanged();
 	bool IsComponentToWorldBehind() const
 	{
 		return bWaitsForParent && AttachParent->ComponentToWorldSerial != ParentSerialSeen;
